@@ -1,0 +1,39 @@
+// Benchmarks of the rules: presses per second and the solver over all eight puzzles.
+#include "content/catalogue.h"
+#include "engine/game.h"
+#include "engine/solver.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+template <typename Work> void measure(const char* name, int repetitions, Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repetitions; ++i)
+        work();
+    const std::chrono::duration<double, std::micro> elapsed =
+        std::chrono::steady_clock::now() - start;
+    std::printf("%-40s %10.3f us per run (%d runs)\n", name, elapsed.count() / repetitions,
+                repetitions);
+}
+
+} // namespace
+
+int main()
+{
+    for (const emk::Puzzle& puzzle : emk::catalogue()) {
+        char name[64];
+        std::snprintf(name, sizeof name, "solve window %d", puzzle.window);
+        measure(name, 200, [&] { (void)emk::shortestSolution(puzzle); });
+    }
+    const emk::Puzzle& window5 = emk::puzzleForWindow(5);
+    measure("restart and 23 presses, window 5", 20000, [&] {
+        emk::Game game(window5);
+        game.restart();
+        for (int i = 0; i < 23; ++i)
+            game.press(i % 6 + 1);
+    });
+    return 0;
+}
