@@ -1,0 +1,13 @@
+// Start-up: the application, the ten windows, the main menu shown, the event loop.
+#include "ui/main_menu_window.h"
+#include "ui/program.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    emk::Program program;
+    program.Form1()->show();
+    return QApplication::exec();
+}

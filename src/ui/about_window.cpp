@@ -1,0 +1,96 @@
+// The About window's design; it has no behaviour of its own beyond showing it.
+#include "ui/about_window.h"
+
+#include "ui/look.h"
+#include "ui/memo_box.h"
+#include "ui/picture_box.h"
+
+#include <QLabel>
+#include <QShowEvent>
+
+#ifndef EMK_AUTHOR_EMAIL
+#define EMK_AUTHOR_EMAIL ""
+#endif
+#ifndef EMK_AUTHOR_WEB
+#define EMK_AUTHOR_WEB ""
+#endif
+
+namespace emk {
+namespace {
+
+constexpr QPoint kScreenPosition{291, 145};
+constexpr QSize kClientSize{346, 336};
+
+const char* const kNote[] = {
+    "Программа предназначена",
+    "для уроков информатики в 5 классе",
+    "при изучении темы \"Табличная",
+    "форма записи плана действий\"",
+    "по учебнику Л. Л. Босовой,",
+    "а также темы \"Алгоритмы",
+    "и исполнители\" по любому",
+    "учебнику.",
+};
+
+QLabel* addLabel(const QString& text, const char* name, QPoint at, const QFont& font, QRgb colour,
+                 QWidget* window)
+{
+    auto* label = new QLabel(text, window);
+    label->setObjectName(QString::fromLatin1(name));
+    look::setTextLook(label, font, colour);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form10"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    look::applyWindowLook(this);
+    setFixedSize(kClientSize);
+    move(kScreenPosition);
+
+    const int px = look::kWindowFontPixels;
+    addLabel(QStringLiteral("Ёмкостник"), "Label1", {80, 16}, look::arial(px, QFont::Bold),
+             look::kDesktopBlue, this);
+    addLabel(QStringLiteral("версия 1"), "Label2", {160, 48}, look::arial(px, QFont::Bold, true),
+             look::kDesktopBlue, this);
+
+    auto* picture = new PictureBox(QStringLiteral(":/pictures/about.jpg"), {8, 80, 80, 82}, this);
+    picture->setObjectName(QStringLiteral("Image1"));
+
+    const QString credit = QStringList{QStringLiteral("Автор"), QStringLiteral("Команда «Ёмкостника»"),
+                                       QString::fromUtf8(EMK_AUTHOR_EMAIL),
+                                       QString::fromUtf8(EMK_AUTHOR_WEB)}
+                               .join(QLatin1Char('\n'));
+    QLabel* author = addLabel(credit, "Label3", {82, 74}, look::arial(px, QFont::Bold),
+                              look::kGreen, this);
+    author->setGeometry(82, 74, 228, 96);
+    author->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    author->setWordWrap(true);
+
+    auto* note = new MemoBox({16, 176, 318, 152}, this);
+    note->setObjectName(QStringLiteral("Memo1"));
+    QStringList lines;
+    for (const char* line : kNote)
+        lines << QString::fromUtf8(line);
+    note->setFittingLines(lines, px);
+    look::setTextLook(note, note->font(), look::kBlue);
+    note->centreLines();
+}
+
+QPoint AboutWindow::designedPosition() const { return kScreenPosition; }
+
+void AboutWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    loadPictures(this);
+}
+
+} // namespace emk

@@ -1,0 +1,24 @@
+// A multi-line text box with no scroll bars that shows its stored lines one box line each.
+#pragma once
+
+#include <QStringList>
+#include <QTextEdit>
+
+namespace emk {
+
+class MemoBox : public QTextEdit {
+    Q_OBJECT
+
+public:
+    MemoBox(const QRect& box, QWidget* parent);
+
+    // The lines in the window font, stepped down a pixel at a time only where a line would
+    // otherwise wrap or the last line would fall below the box.
+    void setFittingLines(const QStringList& lines, int largestPixelSize);
+    void centreLines();
+
+    // Whether every stored line lies on one box line and all of them lie inside the box.
+    bool linesFit() const;
+};
+
+} // namespace emk

@@ -1,0 +1,34 @@
+// The step table StringGrid1, addressed as (column, row): row 0 holds the step numbers,
+// column 0 the vessels' row headers, and both stay in place while the steps scroll.
+#pragma once
+
+#include <QStringList>
+#include <QTableWidget>
+
+#include <span>
+
+namespace emk {
+
+class StepTable : public QTableWidget {
+    Q_OBJECT
+
+public:
+    StepTable(const QStringList& rowHeaders, std::span<const int> stepColumnWidths,
+              int rowHeaderWidth, const QRect& box, QWidget* parent);
+
+    // Any cell, the headers included.
+    QString text(int column, int row) const;
+    // A body cell: column 1 … 24, row 1 … vessels.
+    void setStepText(int column, int row, const QString& text);
+
+    int rowHeight() const { return m_rowHeight; }
+
+protected:
+    // Typing in the table neither edits nor jumps to a matching cell.
+    void keyboardSearch(const QString&) override { }
+
+private:
+    int m_rowHeight;
+};
+
+} // namespace emk
