@@ -22,14 +22,10 @@ constexpr QPoint kScreenPosition{291, 145};
 constexpr QSize kClientSize{346, 336};
 
 const char* const kNote[] = {
-    "Программа предназначена",
-    "для уроков информатики в 5 классе",
-    "при изучении темы \"Табличная",
-    "форма записи плана действий\"",
-    "по учебнику Л. Л. Босовой,",
-    "а также темы \"Алгоритмы",
-    "и исполнители\" по любому",
-    "учебнику.",
+    "Программа предназначена",       "для уроков информатики в 5 классе",
+    "при изучении темы \"Табличная", "форма записи плана действий\"",
+    "по учебнику Л. Л. Босовой,",    "а также темы \"Алгоритмы",
+    "и исполнители\" по любому",     "учебнику.",
 };
 
 QLabel* addLabel(const QString& text, const char* name, QPoint at, const QFont& font, QRgb colour,
@@ -46,8 +42,8 @@ QLabel* addLabel(const QString& text, const char* name, QPoint at, const QFont& 
 } // namespace
 
 AboutWindow::AboutWindow()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("О программе"));
@@ -65,12 +61,12 @@ AboutWindow::AboutWindow()
     auto* picture = new PictureBox(QStringLiteral(":/pictures/about.jpg"), {8, 80, 80, 82}, this);
     picture->setObjectName(QStringLiteral("Image1"));
 
-    const QString credit = QStringList{QStringLiteral("Автор"), QStringLiteral("Команда «Ёмкостника»"),
-                                       QString::fromUtf8(EMK_AUTHOR_EMAIL),
-                                       QString::fromUtf8(EMK_AUTHOR_WEB)}
-                               .join(QLatin1Char('\n'));
-    QLabel* author = addLabel(credit, "Label3", {82, 74}, look::arial(px, QFont::Bold),
-                              look::kGreen, this);
+    const QString credit =
+        QStringList{QStringLiteral("Автор"), QStringLiteral("Команда «Ёмкостника»"),
+                    QString::fromUtf8(EMK_AUTHOR_EMAIL), QString::fromUtf8(EMK_AUTHOR_WEB)}
+            .join(QLatin1Char('\n'));
+    QLabel* author =
+        addLabel(credit, "Label3", {82, 74}, look::arial(px, QFont::Bold), look::kGreen, this);
     author->setGeometry(82, 74, 228, 96);
     author->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     author->setWordWrap(true);
@@ -85,7 +81,10 @@ AboutWindow::AboutWindow()
     note->centreLines();
 }
 
-QPoint AboutWindow::designedPosition() const { return kScreenPosition; }
+QPoint AboutWindow::designedPosition() const
+{
+    return kScreenPosition;
+}
 
 void AboutWindow::showEvent(QShowEvent* event)
 {

@@ -96,7 +96,10 @@ MainMenuWindow::MainMenuWindow(std::function<void(int window)> openWindow)
     move(kScreenPosition);
 }
 
-QPoint MainMenuWindow::designedPosition() const { return kScreenPosition; }
+QPoint MainMenuWindow::designedPosition() const
+{
+    return kScreenPosition;
+}
 
 void MainMenuWindow::setSolvedMark(int window)
 {

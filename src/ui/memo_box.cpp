@@ -9,11 +9,26 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <cmath>
+
 namespace emk {
 namespace {
 
-// One pixel of air between the text and the frame; with none, letters touch the frame.
-constexpr int kTextMargin = 1;
+// The thinnest margin there is: the glyphs' own side bearings keep them off the frame, and
+// a story line of window 7 is within two pixels of its box.
+constexpr int kTextMargin = 0;
+
+// Lines as far apart as the font is high, as the boxes were designed; Qt's own spacing
+// rounds every line up by a pixel, which would cost a 152-px box its eighth line.
+void setTextFont(QTextDocument& document, const QFont& font)
+{
+    document.setDefaultFont(font);
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(std::ceil(QFontMetricsF(font).height()), QTextBlockFormat::FixedHeight);
+    QTextCursor cursor(&document);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(spacing);
+}
 
 bool fits(const QTextDocument& document, const QSize& room)
 {
@@ -47,16 +62,21 @@ void MemoBox::setFittingLines(const QStringList& lines, int largestPixelSize)
     QTextDocument trial;
     trial.setDocumentMargin(kTextMargin);
     trial.setPlainText(text);
-    // The edit keeps a pixel at the line's end for its caret.
-    trial.setTextWidth(room.width() - cursorWidth());
+    trial.setTextWidth(room.width());
     int pixels = largestPixelSize;
     for (; pixels > 1; --pixels) {
-        trial.setDefaultFont(look::arial(pixels));
+        setTextFont(trial, look::arial(pixels));
         if (fits(trial, room))
             break;
     }
-    setFont(look::arial(pixels));
-    setPlainText(text);
+    showLines(lines, pixels);
+}
+
+void MemoBox::showLines(const QStringList& lines, int pixelSize)
+{
+    setFont(look::arial(pixelSize));
+    setPlainText(lines.join(QLatin1Char('\n')));
+    setTextFont(*document(), font());
 }
 
 void MemoBox::centreLines()

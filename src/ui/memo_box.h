@@ -15,6 +15,7 @@ public:
     // The lines in the window font, stepped down a pixel at a time only where a line would
     // otherwise wrap or the last line would fall below the box.
     void setFittingLines(const QStringList& lines, int largestPixelSize);
+    void showLines(const QStringList& lines, int pixelSize);
     void centreLines();
 
     // Whether every stored line lies on one box line and all of them lie inside the box.

@@ -22,8 +22,8 @@ void PictureBox::load()
     if (image.isNull())
         return;
     // The designs stretch every picture to its box; the aspect ratio is not kept.
-    m_pixmap = QPixmap::fromImage(
-        image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_pixmap =
+        QPixmap::fromImage(image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     update();
 }
 

@@ -19,7 +19,7 @@ struct PictureSpot {
 };
 
 struct PuzzleGeometry {
-    int window; // 2 … 9
+    int window;            // 2 … 9
     QPoint screenPosition; // of the window's frame
     QSize clientSize;
     QSize memoSize;
@@ -53,8 +53,7 @@ inline constexpr int kGridLeft = 16, kGridWidth = 464;
 inline constexpr int kPourTopRow = 336, kPourBottomRow = 368, kPourButtonHeight = 25;
 // Steps 1 … 24.
 inline constexpr std::array<int, kStepColumns> kStepColumnWidths = {
-    26, 28, 28, 26, 29, 30, 30, 30, 28, 27, 31, 29,
-    28, 32, 32, 31, 32, 32, 32, 30, 31, 31, 32, 30};
+    26, 28, 28, 26, 29, 30, 30, 30, 28, 27, 31, 29, 28, 32, 32, 31, 32, 32, 32, 30, 31, 31, 32, 30};
 } // namespace shared_geometry
 
 const PuzzleGeometry& puzzleGeometry(int window);

@@ -74,8 +74,8 @@ PuzzleWindow::PuzzleWindow(const Puzzle& puzzle, const PuzzleGeometry& geometry)
         const auto [left, width] = (*geometry.pourButtons)[static_cast<std::size_t>(button - 1)];
         // Odd buttons stand in the top row, even ones below them.
         const int top = button % 2 == 1 ? kPourTopRow : kPourBottomRow;
-        auto* pour = new QPushButton(qText(puzzle.pourCaptions[static_cast<std::size_t>(button - 1)]),
-                                     this);
+        auto* pour =
+            new QPushButton(qText(puzzle.pourCaptions[static_cast<std::size_t>(button - 1)]), this);
         pour->setObjectName(QStringLiteral("Button%1").arg(button));
         pour->setGeometry(left, top, width, kPourButtonHeight);
         connect(pour, &QPushButton::clicked, this, [this, button] { pourButtonClick(button); });
@@ -87,8 +87,9 @@ PuzzleWindow::PuzzleWindow(const Puzzle& puzzle, const PuzzleGeometry& geometry)
     QStringList rowHeaders;
     for (const VesselData& vessel : puzzle.vessels)
         rowHeaders << qText(vessel.rowHeader);
-    m_table = new StepTable(rowHeaders, kStepColumnWidths, family.rowHeaderWidth,
-                            QRect(kGridLeft, geometry.gridTop, kGridWidth, family.gridHeight), this);
+    m_table =
+        new StepTable(rowHeaders, kStepColumnWidths, family.rowHeaderWidth,
+                      QRect(kGridLeft, geometry.gridTop, kGridWidth, family.gridHeight), this);
     m_table->setObjectName(QStringLiteral("StringGrid1"));
 
     m_restartButton = new QPushButton(QStringLiteral("Заново"), this);
@@ -141,7 +142,10 @@ void PuzzleWindow::showEvent(QShowEvent* event)
     FormActivate();
 }
 
-void PuzzleWindow::FormActivate() { m_restartButton->click(); }
+void PuzzleWindow::FormActivate()
+{
+    m_restartButton->click();
+}
 
 void PuzzleWindow::Button7Click()
 {

@@ -21,11 +21,11 @@ public:
     // A body cell: column 1 … 24, row 1 … vessels.
     void setStepText(int column, int row, const QString& text);
 
-    int rowHeight() const { return m_rowHeight; }
+    int stepRowHeight() const { return m_rowHeight; }
 
 protected:
     // Typing in the table neither edits nor jumps to a matching cell.
-    void keyboardSearch(const QString&) override { }
+    void keyboardSearch(const QString&) override {}
 
 private:
     int m_rowHeight;

@@ -1,0 +1,144 @@
+// The About window: its frame, design, credit and note, and the note keeping an edit.
+#include "modal_helper.h"
+#include "ui/about_window.h"
+#include "ui/main_menu_window.h"
+#include "ui/memo_box.h"
+#include "ui/picture_box.h"
+#include "ui/program.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBlock>
+
+using emk::test::whileOpen;
+
+class TestAboutWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<emk::Program> m_program;
+
+    emk::AboutWindow* about() const { return m_program->Form10(); }
+    template <typename T = QWidget> T* control(const char* name) const
+    {
+        return about()->findChild<T*>(QString::fromLatin1(name));
+    }
+    emk::MemoBox* note() const { return control<emk::MemoBox>("Memo1"); }
+    void openFromMenu() const { m_program->Form1()->menuBar()->actions().first()->trigger(); }
+
+private slots:
+    void initTestCase()
+    {
+        m_program = std::make_unique<emk::Program>();
+        m_program->Form1()->show();
+    }
+
+    void toolWindowThatCannotBeResized()
+    {
+        QCOMPARE(about()->objectName(), QStringLiteral("Form10"));
+        QCOMPARE(about()->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(about()->windowType(), Qt::Tool);
+        const Qt::WindowFlags flags = about()->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(about()->minimumSize(), QSize(346, 336));
+        QCOMPARE(about()->maximumSize(), QSize(346, 336));
+        QCOMPARE(about()->pos(), QPoint(291, 145));
+        QCOMPARE(about()->palette().color(QPalette::Window), QColor(255, 255, 225));
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("title") << "Label1" << QPoint(80, 16) << false << QColor(0, 78, 152);
+        QTest::newRow("version") << "Label2" << QPoint(160, 48) << true << QColor(0, 78, 152);
+        QTest::newRow("credit") << "Label3" << QPoint(82, 74) << false << QColor(0, 128, 0);
+    }
+    void labels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, at);
+        QFETCH(bool, italic);
+        QFETCH(QColor, colour);
+        auto* label = about()->findChild<QLabel*>(name);
+        QCOMPARE(label->pos(), at);
+        QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(label->font().pixelSize(), 16);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->font().italic(), italic);
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    }
+
+    void titleVersionAndCredit()
+    {
+        QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("Ёмкостник"));
+        QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("версия 1"));
+        auto* credit = control<QLabel>("Label3");
+        QCOMPARE(credit->size(), QSize(228, 96));
+        QVERIFY(credit->wordWrap());
+        QCOMPARE(credit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        const QStringList lines = credit->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QStringLiteral("Автор"));
+        QCOMPARE(lines[1], QStringLiteral("Команда «Ёмкостника»"));
+        QCOMPARE(control("Image1")->geometry(), QRect(8, 80, 80, 82));
+    }
+
+    void noteNamesBothTopics()
+    {
+        emk::MemoBox* memo = note();
+        QCOMPARE(memo->geometry(), QRect(16, 176, 318, 152));
+        QVERIFY(!memo->isReadOnly());
+        QCOMPARE(memo->font().pixelSize(), 16);
+        QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 8);
+        for (const QString& line : lines)
+            QVERIFY2(line.size() <= 40, qPrintable(line));
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+            QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        const QString text = lines.join(QLatin1Char(' '));
+        QVERIFY(text.contains(QStringLiteral("\"Табличная форма записи плана действий\"")));
+        QVERIFY(text.contains(QStringLiteral("\"Алгоритмы и исполнители\"")));
+        QVERIFY(text.contains(QStringLiteral("Босов")));
+        // Each topic is broken over two lines.
+        for (const QString& topic : {QStringLiteral("\"Табличная"), QStringLiteral("\"Алгоритмы")})
+            for (const QString& line : lines)
+                if (line.contains(topic))
+                    QVERIFY(!line.endsWith(QLatin1Char('"')));
+        about()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(about()));
+        QVERIFY(memo->linesFit());
+        QCOMPARE(memo->frameWidth(), 1);
+        about()->hide();
+    }
+
+    void noteKeepsAnEditAcrossOpenings()
+    {
+        const bool wasModal = whileOpen([this] { openFromMenu(); },
+                                        [this](QWidget* window) {
+                                            QCOMPARE(window, about());
+                                            QCOMPARE(about()->pos(), QPoint(291, 145));
+                                            note()->setFocus();
+                                            note()->moveCursor(QTextCursor::End);
+                                            QTest::keyClicks(note(), " Ok!");
+                                        });
+        QVERIFY(wasModal);
+        QVERIFY(!about()->isVisible());
+        QString seen;
+        const bool reopened =
+            whileOpen([this] { openFromMenu(); }, [&](QWidget*) { seen = note()->toPlainText(); });
+        QVERIFY(reopened);
+        QVERIFY(seen.endsWith(QStringLiteral("учебнику. Ok!")));
+    }
+};
+
+QTEST_MAIN(TestAboutWindow)
+#include "test_about_window.moc"
