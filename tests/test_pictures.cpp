@@ -54,6 +54,19 @@ QList<Picture> embeddedPictures()
         {":/pictures/vessel_short.png", "png", {174, 155}, false, true},
         {":/pictures/vessel_middle.png", "png", {174, 224}, false, true},
         {":/pictures/vessel_tall.png", "png", {174, 280}, false, true},
+        {":/pictures/supply_barrel.png", "png", {201, 272}, false, true},
+        {":/pictures/supply_brook.jpg", "jpeg", {640, 495}, false, true},
+        {":/pictures/supply_tap.jpg", "jpeg", {500, 500}, true, true},
+        {":/pictures/story2.jpg", "jpeg", {268, 319}, false, true},
+        {":/pictures/story3a.png", "png", {468, 600}, false, true},
+        {":/pictures/story3b.jpg", "jpeg", {358, 500}, false, true},
+        {":/pictures/story4.jpg", "jpeg", {500, 488}, false, true},
+        {":/pictures/story5.jpg", "jpeg", {400, 428}, false, true},
+        {":/pictures/story6.jpg", "jpeg", {387, 401}, false, true},
+        {":/pictures/story7.jpg", "jpeg", {640, 480}, false, true},
+        {":/pictures/story8.jpg", "jpeg", {800, 600}, false, true},
+        {":/pictures/story9.jpg", "jpeg", {543, 600}, false, true},
+        {":/pictures/about.jpg", "jpeg", {210, 262}, false, true},
     };
     for (int side : {16, 32, 48, 64, 128, 256})
         list.append(
