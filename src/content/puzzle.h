@@ -42,7 +42,10 @@ struct Puzzle {
 
 inline constexpr std::string_view kCompletionMessage = "Молодец! Ты справился с заданием!";
 
-constexpr int vesselCount(const Puzzle& p) { return static_cast<int>(p.vessels.size()); }
+constexpr int vesselCount(const Puzzle& p)
+{
+    return static_cast<int>(p.vessels.size());
+}
 
 // The bar of a full vessel: its height, and the row just below it, which every non-empty bar
 // of the vessel stands on.
@@ -56,7 +59,13 @@ constexpr int bottomLine(const Puzzle& p, int vessel)
 }
 
 // The main menu's button n opens window n + 1; the window's solved mark goes into label n + 1.
-constexpr int menuButtonOf(const Puzzle& p) { return p.window - 1; }
-constexpr int menuMarkLabelOf(const Puzzle& p) { return p.window; }
+constexpr int menuButtonOf(const Puzzle& p)
+{
+    return p.window - 1;
+}
+constexpr int menuMarkLabelOf(const Puzzle& p)
+{
+    return p.window;
+}
 
 } // namespace emk

@@ -11,8 +11,8 @@ Game::Game(const Puzzle& puzzle)
     : m_puzzle(&puzzle)
 {
     for (int v = 0; v < vesselCount(); ++v)
-        m_bars[static_cast<std::size_t>(v)] = {puzzle.vessels[static_cast<std::size_t>(v)].topWhenFull,
-                                               full(v)};
+        m_bars[static_cast<std::size_t>(v)] = {
+            puzzle.vessels[static_cast<std::size_t>(v)].topWhenFull, full(v)};
 }
 
 const std::string& Game::cell(int column, int row) const
@@ -73,15 +73,21 @@ bool Game::press(int button)
 {
     // A locked button cannot be pressed; before the first restart (K = 0) and after a goal
     // met in the last column (K = 25) there is no column to write.
-    if (button < 1 || button > kPourButtons || !m_pourButtonsEnabled || m_K < 1
-        || m_K > kStepColumns)
+    if (button < 1 || button > kPourButtons || !m_pourButtonsEnabled || m_K < 1 ||
+        m_K > kStepColumns)
         return false;
     const Move move = moveOf(m_puzzle->family, button);
     bool moved = false;
     switch (move.kind) {
-    case MoveKind::Pour: moved = pour(move.vessel, move.target); break;
-    case MoveKind::Empty: moved = empty(move.vessel); break;
-    case MoveKind::Fill: moved = fill(move.vessel); break;
+    case MoveKind::Pour:
+        moved = pour(move.vessel, move.target);
+        break;
+    case MoveKind::Empty:
+        moved = empty(move.vessel);
+        break;
+    case MoveKind::Fill:
+        moved = fill(move.vessel);
+        break;
     }
     if (moved)
         recordAndAdvance();

@@ -1,0 +1,79 @@
+// emk_render ART_DIR RESOURCES_DIR [--preview DIR]: renders every picture; previews show them
+// boxed.
+#include "picture_table.h"
+#include "svg_picture.h"
+#include "vessel_drawing.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTextStream>
+
+namespace {
+
+QImage render(const art::Picture& picture, const QDir& artDir)
+{
+    switch (picture.source) {
+    case art::Source::Vessel:
+        return art::vesselDrawing(picture.size.height(), picture.vesselBottom);
+    case art::Source::Svg:
+        return art::renderSvg(artDir.filePath(picture.input), picture.size, true);
+    case art::Source::Icon:
+        return art::renderSvg(artDir.filePath(picture.input), picture.size, false);
+    }
+    return {};
+}
+
+// The picture as a PNG at full size and squeezed into each of its boxes, as the windows show it.
+bool writePreviews(const art::Picture& picture, const QImage& image, const QDir& previewDir)
+{
+    const QString base = QFileInfo(picture.output).completeBaseName();
+    bool ok = image.save(previewDir.filePath(base + ".png"));
+    for (const QSize& box : picture.boxes) {
+        const QImage boxed = image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ok = boxed.save(previewDir.filePath(
+                 QString("%1-box%2x%3.png").arg(base).arg(box.width()).arg(box.height()))) &&
+             ok;
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    QStringList args = app.arguments().mid(1);
+    QString previewPath;
+    if (const qsizetype at = args.indexOf("--preview"); at >= 0 && at + 1 < args.size()) {
+        previewPath = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (args.size() != 2) {
+        err << "usage: emk_render ART_DIR RESOURCES_DIR [--preview DIR]\n";
+        return 2;
+    }
+    const QDir artDir(args.at(0));
+    const QDir outDir(args.at(1));
+    if (!previewPath.isEmpty())
+        QDir().mkpath(previewPath);
+
+    int failures = 0;
+    for (const art::Picture& picture : art::pictures()) {
+        const QImage image = render(picture, artDir);
+        const QString outPath = outDir.filePath(picture.output);
+        QDir().mkpath(QFileInfo(outPath).path());
+        QString error = image.isNull() ? QString("cannot render %1").arg(picture.input)
+                                       : art::writeImage(image, outPath, picture.progressive);
+        if (error.isEmpty() && !previewPath.isEmpty() &&
+            !writePreviews(picture, image, QDir(previewPath)))
+            error = "cannot write its previews";
+        if (!error.isEmpty()) {
+            err << picture.output << ": " << error << "\n";
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
