@@ -230,6 +230,29 @@ private slots:
                 QVERIFY(menuLabel(other)->text().isEmpty());
     }
 
+    // Coming back to an open puzzle from another application keeps the pupil's plan.
+    void reactivationKeepsThePlan()
+    {
+        emk::PuzzleWindow* form = m_program->puzzleWindow(9);
+        int before = -1, after = -1;
+        const bool wasModal = whileOpen(
+            [&] { clickMenuButton(8); },
+            [&](QWidget*) {
+                QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button6")),
+                                  Qt::LeftButton);
+                before = form->game().K();
+                QEvent leave(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
+                QApplication::sendEvent(form, &leave);
+                QApplication::sendEvent(form, &back);
+                form->activateWindow();
+                QApplication::processEvents();
+                after = form->game().K();
+            });
+        QVERIFY(wasModal);
+        QCOMPARE(before, 2);
+        QCOMPARE(after, before);
+    }
+
     void escapeClosesNothing()
     {
         emk::PuzzleWindow* form = m_program->puzzleWindow(4);
