@@ -1,5 +1,4 @@
-// The main menu: its design, button-to-window and window-to-label mapping, tab order, the
-// puzzles opened through it inside their modal loops, and the end of the run.
+// The main menu: design, mapping, tab order, puzzles opened through it, the end of the run.
 #include "content/catalogue.h"
 #include "modal_helper.h"
 #include "ui/about_window.h"

@@ -1,5 +1,4 @@
-// The eight puzzle windows as designed: geometry, texts, fonts, the step table, the story box,
-// level bars inside their drawings, pictures, tab and stacking order.
+// The eight puzzle windows as designed: geometry, texts, fonts, step table, story, bars, pictures.
 #include "content/catalogue.h"
 #include "ui/level_bar.h"
 #include "ui/memo_box.h"

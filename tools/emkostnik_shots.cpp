@@ -1,5 +1,4 @@
-// Renders every window to PNG in one run, for looking at the program as a pupil sees it:
-// the main menu fresh and with its marks, About, each puzzle fresh and after its shortest solution.
+// Renders every window to PNG in one run, to look at the program as a pupil sees it.
 #include "content/catalogue.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
@@ -13,6 +12,8 @@
 
 #include <cstdio>
 
+// The main menu fresh and with its marks, About, each puzzle fresh and after its shortest
+// solution from the catalogue.
 namespace {
 
 bool shoot(QWidget* window, const QDir& dir, const QString& name)

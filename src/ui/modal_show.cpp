@@ -1,5 +1,4 @@
-// The nested loop ends on the window's hiding, not on its close event, so every way of
-// hiding it (close box, desktop shortcut, a test) returns to the caller.
+// The modal show: a nested loop that ends when the window is hidden, however that happens.
 #include "ui/modal_show.h"
 
 #include <QEvent>
@@ -8,6 +7,9 @@
 
 namespace emk {
 namespace {
+
+// Watching the hiding rather than the close event returns to the caller on every way out:
+// the close box, the desktop's shortcut, a test.
 
 class QuitWhenHidden : public QObject {
 public:

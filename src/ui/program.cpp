@@ -1,5 +1,4 @@
-// Creates the windows in the order Form1, Form2 … Form9, Form10; only the solved marks cross
-// from a puzzle window into the main menu.
+// Creates the windows in the order Form1, Form2 … Form9, Form10 and wires the solved marks.
 #include "ui/program.h"
 
 #include "content/catalogue.h"

@@ -1,5 +1,4 @@
-// Where everything stands in a puzzle window: what all eight share, what a family shares and
-// what one window has of its own, all in client pixels, with the pictures' resource names.
+// Where everything stands in a puzzle window, in client pixels, and which pictures it shows.
 #pragma once
 
 #include "content/puzzle.h"

@@ -1,5 +1,4 @@
-// Builds a puzzle window's controls in their creation order, which is also their stacking
-// order: every level bar over its drawing, the message line over the step table's top edge.
+// Builds a puzzle window's controls in creation order and keeps them in step with its Game.
 #include "ui/puzzle_window.h"
 
 #include "ui/level_bar.h"
@@ -16,6 +15,10 @@
 
 namespace emk {
 namespace {
+
+// Creation order is stacking order: every level bar lies over its drawing, and the message
+// line over the step table's top edge in windows 7 and 8. Every click goes to the Game, and
+// the window redraws itself from the Game's state.
 
 using namespace shared_geometry;
 

@@ -1,5 +1,4 @@
-// One puzzle window, Form2 … Form9: built from its catalogue row and its geometry row, it
-// passes every click to its Game and redraws itself from the Game's state.
+// One puzzle window, Form2 … Form9, built from its catalogue row and its geometry row.
 #pragma once
 
 #include "engine/game.h"

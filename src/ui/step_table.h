@@ -1,5 +1,4 @@
-// The step table StringGrid1, addressed as (column, row): row 0 holds the step numbers,
-// column 0 the vessels' row headers, and both stay in place while the steps scroll.
+// The step table StringGrid1, addressed as (column, row) with row 0 and column 0 the headers.
 #pragma once
 
 #include <QStringList>
