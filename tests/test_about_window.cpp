@@ -76,7 +76,11 @@ private slots:
 
     void titleVersionAndCredit()
     {
-        QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("Ёмкостник"));
+        auto* title = control<QLabel>("Label1");
+        QCOMPARE(title->text(), QStringLiteral("Ёмкостник"));
+        // Centred over the window, as designed.
+        QCOMPARE(title->geometry(), QRect(80, 16, 191, 20));
+        QCOMPARE(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("версия 1"));
         auto* credit = control<QLabel>("Label3");
         QCOMPARE(credit->size(), QSize(228, 96));

@@ -53,8 +53,12 @@ AboutWindow::AboutWindow()
     move(kScreenPosition);
 
     const int px = look::kWindowFontPixels;
-    addLabel(QStringLiteral("Ёмкостник"), "Label1", {80, 16}, look::arial(px, QFont::Bold),
-             look::kDesktopBlue, this);
+    // The title keeps its designed box and is centred in it: sized to its text it would stand
+    // well left of the window's middle.
+    QLabel* title = addLabel(QStringLiteral("Ёмкостник"), "Label1", {80, 16},
+                             look::arial(px, QFont::Bold), look::kDesktopBlue, this);
+    title->setGeometry(80, 16, 191, 20);
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     addLabel(QStringLiteral("версия 1"), "Label2", {160, 48}, look::arial(px, QFont::Bold, true),
              look::kDesktopBlue, this);
 
