@@ -9,8 +9,7 @@
 namespace emk {
 
 // Breadth-first search from a freshly restarted window. Returns the pour buttons (1 … 6) of
-// a shortest sequence that meets the goal, or nothing when no sequence within one step table
-// does.
+// a shortest sequence that meets the goal, or nothing when no sequence does.
 std::optional<std::vector<int>> shortestSolution(const Puzzle& puzzle);
 
 } // namespace emk

@@ -138,10 +138,7 @@ void PuzzleWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous()) // restored from minimised
         return;
-    if (!m_picturesLoaded) {
-        loadPictures(this);
-        m_picturesLoaded = true;
-    }
+    loadPictures(this); // each box decodes its picture only the first time
     FormActivate();
 }
 

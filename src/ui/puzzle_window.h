@@ -44,7 +44,6 @@ private:
 
     Game m_game;
     QPoint m_designedPosition;
-    bool m_picturesLoaded = false;
     std::array<LevelBarWidget*, 3> m_bars{};
     std::array<QPushButton*, kPourButtons> m_pourButtons{};
     QPushButton* m_restartButton = nullptr;
