@@ -1,6 +1,6 @@
 // emk_render ART_DIR RESOURCES_DIR [--preview DIR]: renders every picture; previews show them
 // boxed.
-#include "picture_table.h"
+#include "picture_sources.h"
 #include "svg_picture.h"
 #include "vessel_drawing.h"
 
@@ -12,25 +12,29 @@
 
 namespace {
 
-QImage render(const art::Picture& picture, const QDir& artDir)
+using emk::pictures::Picture;
+using emk::pictures::Source;
+
+QString fileOf(const Picture& picture)
 {
-    switch (picture.source) {
-    case art::Source::Vessel:
-        return art::vesselDrawing(picture.size.height(), picture.vesselBottom);
-    case art::Source::Svg:
-        return art::renderSvg(artDir.filePath(picture.input), picture.size, true);
-    case art::Source::Icon:
-        return art::renderSvg(artDir.filePath(picture.input), picture.size, false);
-    }
-    return {};
+    return QString::fromLatin1(picture.file.data(), qsizetype(picture.file.size()));
+}
+
+QImage render(const Picture& picture, const QDir& artDir)
+{
+    const QSize size(picture.width, picture.height);
+    if (picture.source == Source::Vessel)
+        return art::vesselDrawing(picture.id);
+    return art::renderSvg(artDir.filePath(art::svgSource(picture)), size,
+                          picture.source == Source::Drawing);
 }
 
 // The picture as a PNG at full size and squeezed into each of its boxes, as the windows show it.
-bool writePreviews(const art::Picture& picture, const QImage& image, const QDir& previewDir)
+bool writePreviews(const Picture& picture, const QImage& image, const QDir& previewDir)
 {
-    const QString base = QFileInfo(picture.output).completeBaseName();
+    const QString base = QFileInfo(fileOf(picture)).completeBaseName();
     bool ok = image.save(previewDir.filePath(base + ".png"));
-    for (const QSize& box : picture.boxes) {
+    for (const QSize& box : art::boxesOf(picture.id)) {
         const QImage boxed = image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         ok = boxed.save(previewDir.filePath(
                  QString("%1-box%2x%3.png").arg(base).arg(box.width()).arg(box.height()))) &&
@@ -61,17 +65,17 @@ int main(int argc, char* argv[])
         QDir().mkpath(previewPath);
 
     int failures = 0;
-    for (const art::Picture& picture : art::pictures()) {
+    for (const Picture& picture : emk::pictures::kPictures) {
         const QImage image = render(picture, artDir);
-        const QString outPath = outDir.filePath(picture.output);
+        const QString outPath = outDir.filePath(fileOf(picture));
         QDir().mkpath(QFileInfo(outPath).path());
-        QString error = image.isNull() ? QString("cannot render %1").arg(picture.input)
+        QString error = image.isNull() ? QString("cannot render %1").arg(fileOf(picture))
                                        : art::writeImage(image, outPath, picture.progressive);
         if (error.isEmpty() && !previewPath.isEmpty() &&
             !writePreviews(picture, image, QDir(previewPath)))
             error = "cannot write its previews";
         if (!error.isEmpty()) {
-            err << picture.output << ": " << error << "\n";
+            err << fileOf(picture) << ": " << error << "\n";
             ++failures;
         }
     }

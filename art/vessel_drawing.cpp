@@ -2,6 +2,8 @@
 // inside.
 #include "vessel_drawing.h"
 
+#include "ui/vessel_slot.h"
+
 #include <QPointF>
 #include <QVector>
 
@@ -11,17 +13,11 @@
 namespace art {
 namespace {
 
-constexpr int kWidth = 174;
-constexpr int kThickness = 5;
+using namespace emk::vessel_drawing;
+constexpr int kThickness = kStroke;
 const QRgb kGround = qRgb(255, 255, 225);
 const QRgb kOutline = qRgb(63, 72, 204);
 const QRgb kInside = qRgb(255, 255, 255);
-
-// The rim band spans nearly the whole width; the walls start straight at this row.
-constexpr int kRimTop = 4;
-constexpr int kRimLeft = 3;
-constexpr int kWallLeft = 23;
-constexpr int kWallsStraightFrom = 27;
 
 void fillRect(QImage& image, int left, int top, int right, int bottom)
 {
@@ -87,8 +83,16 @@ void fillInside(QImage& image, int x, int y)
 
 } // namespace
 
-QImage vesselDrawing(int height, int bottomRow)
+QImage vesselDrawing(emk::pictures::Id picture)
 {
+    const emk::VesselDrawing* drawing = nullptr;
+    for (const emk::VesselDrawing* d : {&emk::kShortVessel, &emk::kMiddleVessel, &emk::kTallVessel})
+        if (d->picture == picture)
+            drawing = d;
+    if (!drawing)
+        return {};
+    const int height = emk::pictures::picture(picture).height;
+    const int bottomRow = drawing->bottomBand;
     QImage image(kWidth, height, QImage::Format_RGB32);
     image.fill(kGround);
     const int wallRight = kWidth - 1 - kWallLeft;

@@ -1,11 +1,13 @@
 // The vessel outline drawn pixel by pixel: three flat colours, no anti-aliasing.
 #pragma once
 
+#include "picture_table.h"
+
 #include <QImage>
 
 namespace art {
 
-// A beaker 174 px wide and `height` px high whose 5-px bottom band starts at row `bottomRow`.
-QImage vesselDrawing(int height, int bottomRow);
+// One of the three vessel drawings, as the windows' vessel slots describe it.
+QImage vesselDrawing(emk::pictures::Id picture);
 
 } // namespace art

@@ -25,12 +25,13 @@ int main()
 {
     for (const emk::Puzzle& puzzle : emk::catalogue()) {
         char name[64];
-        std::snprintf(name, sizeof name, "solve window %d", puzzle.window);
+        std::snprintf(name, sizeof name, "solve \"%.*s\"", int(puzzle.caption.size()),
+                      puzzle.caption.data());
         measure(name, 200, [&] { (void)emk::shortestSolution(puzzle); });
     }
-    const emk::Puzzle& window5 = emk::puzzleForWindow(5);
-    measure("restart and 23 presses, window 5", 20000, [&] {
-        emk::Game game(window5);
+    const emk::Puzzle& fence = emk::catalogue()[3];
+    measure("restart and 23 presses, 12-litre puzzle", 20000, [&] {
+        emk::Game game(fence);
         game.restart();
         for (int i = 0; i < 23; ++i)
             game.press(i % 6 + 1);

@@ -8,6 +8,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     emk::Program program;
-    program.Form1()->show();
+    program.mainMenu()->show();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 #include "content/catalogue.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
+#include "ui/names.h"
 #include "ui/program.h"
 #include "ui/puzzle_window.h"
 
@@ -38,24 +39,25 @@ int main(int argc, char** argv)
     emk::Program program;
     bool ok = true;
 
-    program.Form1()->show();
-    ok &= shoot(program.Form1(), dir, QStringLiteral("form1_main_menu"));
+    program.mainMenu()->show();
+    ok &= shoot(program.mainMenu(), dir, QStringLiteral("form1_main_menu"));
 
-    program.Form10()->show();
-    ok &= shoot(program.Form10(), dir, QStringLiteral("form10_about"));
-    program.Form10()->hide();
+    program.about()->show();
+    ok &= shoot(program.about(), dir, QStringLiteral("form10_about"));
+    program.about()->hide();
 
-    for (const emk::Puzzle& puzzle : emk::catalogue()) {
-        emk::PuzzleWindow* window = program.puzzleWindow(puzzle.window);
-        const QString name = QStringLiteral("form%1").arg(puzzle.window);
-        window->show(); // opening restarts the puzzle
+    for (int index = 0; index < emk::kPuzzleCount; ++index) {
+        emk::PuzzleWindow* window = program.puzzleWindow(index);
+        const QString name = window->objectName().toLower();
+        window->restart();
+        window->show();
         ok &= shoot(window, dir, name + QStringLiteral("_fresh"));
-        for (int button : puzzle.shortestSolution)
-            window->findChild<QPushButton*>(QStringLiteral("Button%1").arg(button))->click();
+        for (int button : emk::catalogue()[static_cast<std::size_t>(index)].shortestSolution)
+            window->findChild<QPushButton*>(emk::names::numbered("Button", button))->click();
         ok &= shoot(window, dir, name + QStringLiteral("_solved"));
         window->hide();
     }
 
-    ok &= shoot(program.Form1(), dir, QStringLiteral("form1_main_menu_marked"));
+    ok &= shoot(program.mainMenu(), dir, QStringLiteral("form1_main_menu_marked"));
     return ok ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// The eight puzzles in window order, Form2 … Form9.
+// The eight puzzles, addressed by their place: the order of the main menu's button numbers.
 #pragma once
 
 #include "content/puzzle.h"
@@ -7,9 +7,8 @@
 
 namespace emk {
 
-std::span<const Puzzle> catalogue();
+inline constexpr int kPuzzleCount = 8;
 
-// window: 2 … 9.
-const Puzzle& puzzleForWindow(int window);
+std::span<const Puzzle> catalogue();
 
 } // namespace emk

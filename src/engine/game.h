@@ -1,29 +1,23 @@
-// The state of one puzzle window and its rules: restart, the six pour buttons, PR and ROV.
+// One puzzle's state in litres and its rules: restart, the six pour buttons, the goal.
 #pragma once
 
 #include "content/puzzle.h"
 
 #include <array>
-#include <functional>
-#include <initializer_list>
-#include <string>
-#include <string_view>
 
 namespace emk {
 
-// A level bar in window client pixels: it covers the rows top … top + height − 1.
-struct LevelBar {
-    int top = 0;
-    int height = 0;
-    friend bool operator==(const LevelBar&, const LevelBar&) = default;
-};
+// Litres of A, B and C; C is 0 in two-vessel puzzles.
+using Litres = std::array<int, kMaxVessels>;
 
-// One puzzle window as the pupil sees it. A value type: copies are independent, which the
-// solver relies on. The window redraws itself from these getters after every call.
+enum class PressResult { Refused, Moved, Solved };
+
+// A value type: copies are independent, which the solver relies on. The window asks it what
+// to show after every call.
 class Game {
 public:
-    // Not prepared yet: K = 0, every bar at its full design height, the table body empty.
-    // Every press is refused until the first restart().
+    // Not prepared yet: every vessel stands full as the window is designed, no column is
+    // written, and every press is refused until the first restart().
     explicit Game(const Puzzle& puzzle);
 
     const Puzzle& puzzle() const { return *m_puzzle; }
@@ -32,53 +26,31 @@ public:
     // What "Заново" does, and what opening the window does.
     void restart();
 
-    // Pour button 1 … 6. Returns whether the move was made; a refused move changes nothing.
-    bool press(int button);
+    // Pour button 1 … 6. A refused press changes nothing.
+    PressResult press(int button);
 
-    // The step counter: the column the next move writes.
-    int K() const { return m_K; }
-    LevelBar bar(int vessel) const { return m_bars[static_cast<std::size_t>(vessel)]; }
-    // Body cell of the step table: column 1 … 24, row 1 … vesselCount(). Empty when unwritten.
-    const std::string& cell(int column, int row) const;
-    bool pourButtonsEnabled() const { return m_pourButtonsEnabled; }
-    // The completion message, empty while the puzzle is unsolved.
-    const std::string& message() const { return m_message; }
-
-    // Called each time the goal is met: the main menu sets the puzzle's solved mark.
-    void setSolvedHandler(std::function<void()> handler) { m_onSolved = std::move(handler); }
+    int litres(int vessel) const { return m_litres[static_cast<std::size_t>(vessel)]; }
+    // The step table: columns 1 … writtenColumns() hold litres, the rest are empty. Column n
+    // holds the litres after the n-th move, or, in three-vessel puzzles, after move n − 1,
+    // column 1 being the contents after the restart.
+    int writtenColumns() const { return m_writtenColumns; }
+    const Litres& stepColumn(int column) const;
+    // The column the next move writes; 0 before the first restart.
+    int stepCounter() const { return m_prepared ? m_writtenColumns + 1 : 0; }
+    bool solved() const { return m_solved; }
+    bool pourButtonsEnabled() const { return !m_solved; }
 
 private:
-    enum class MoveKind { Pour, Empty, Fill };
-    struct Move {
-        MoveKind kind;
-        int vessel; // the source of a pour, or the vessel emptied or filled
-        int target; // the target of a pour
-    };
-    static Move moveOf(Family family, int button);
-
-    bool pour(int source, int target);
-    bool empty(int vessel);
-    bool fill(int vessel);
-    int litres(int column, int vessel) const;
-    std::string& cellRef(int column, int vessel);
-    void carryUnchanged(std::initializer_list<int> changedVessels);
-    void recordAndAdvance();
-    bool PR();
-    void ROV();
-    int full(int vessel) const { return fullHeight(*m_puzzle, vessel); }
-    int capacity(int vessel) const
-    {
-        return m_puzzle->vessels[static_cast<std::size_t>(vessel)].capacity;
-    }
+    bool apply(int button);
+    void record();
+    bool goalMet() const;
 
     const Puzzle* m_puzzle;
-    int m_K = 0;
-    std::array<LevelBar, 3> m_bars{};
-    // m_body[column − 1][vessel]
-    std::array<std::array<std::string, 3>, kStepColumns> m_body{};
-    bool m_pourButtonsEnabled = true;
-    std::string m_message;
-    std::function<void()> m_onSolved;
+    Litres m_litres{};
+    std::array<Litres, kStepColumns> m_columns{};
+    int m_writtenColumns = 0;
+    bool m_prepared = false;
+    bool m_solved = false;
 };
 
 } // namespace emk

@@ -14,13 +14,13 @@ struct Node {
     std::vector<int> buttons;
 };
 
-// Two windows with the same levels behave alike from here on, whatever led there.
-std::vector<int> levelsOf(const Game& game)
+// Two games with the same litres behave alike from here on, whatever led there.
+Litres levelsOf(const Game& game)
 {
-    std::vector<int> heights;
+    Litres litres{};
     for (int v = 0; v < game.vesselCount(); ++v)
-        heights.push_back(game.bar(v).height);
-    return heights;
+        litres[static_cast<std::size_t>(v)] = game.litres(v);
+    return litres;
 }
 
 } // namespace
@@ -29,18 +29,19 @@ std::optional<std::vector<int>> shortestSolution(const Puzzle& puzzle)
 {
     Game start(puzzle);
     start.restart();
-    std::set<std::vector<int>> seen{levelsOf(start)};
+    std::set<Litres> seen{levelsOf(start)};
     std::deque<Node> queue{{start, {}}};
     while (!queue.empty()) {
         Node node = std::move(queue.front());
         queue.pop_front();
         for (int button = 1; button <= kPourButtons; ++button) {
             Game next = node.game;
-            if (!next.press(button))
+            const PressResult result = next.press(button);
+            if (result == PressResult::Refused)
                 continue;
             std::vector<int> buttons = node.buttons;
             buttons.push_back(button);
-            if (!next.message().empty())
+            if (result == PressResult::Solved)
                 return buttons;
             if (seen.insert(levelsOf(next)).second)
                 queue.push_back({std::move(next), std::move(buttons)});

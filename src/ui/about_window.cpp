@@ -1,12 +1,12 @@
 // The About window's design; it has no behaviour of its own beyond showing it.
 #include "ui/about_window.h"
 
+#include "ui/about_layout.h"
 #include "ui/look.h"
 #include "ui/memo_box.h"
 #include "ui/picture_box.h"
 
 #include <QLabel>
-#include <QShowEvent>
 
 #ifndef EMK_AUTHOR_EMAIL
 #define EMK_AUTHOR_EMAIL ""
@@ -17,9 +17,6 @@
 
 namespace emk {
 namespace {
-
-constexpr QPoint kScreenPosition{291, 145};
-constexpr QSize kClientSize{346, 336};
 
 const char* const kNote[] = {
     "Программа предназначена",       "для уроков информатики в 5 классе",
@@ -49,8 +46,8 @@ AboutWindow::AboutWindow()
     setWindowTitle(QStringLiteral("О программе"));
     setAttribute(Qt::WA_QuitOnClose, false);
     look::applyWindowLook(this);
-    setFixedSize(kClientSize);
-    move(kScreenPosition);
+    setFixedSize(about_layout::kClientSize);
+    move(about_layout::kScreenPosition);
 
     const int px = look::kWindowFontPixels;
     // The title keeps its designed box and is centred in it: sized to its text it would stand
@@ -62,7 +59,7 @@ AboutWindow::AboutWindow()
     addLabel(QStringLiteral("версия 1"), "Label2", {160, 48}, look::arial(px, QFont::Bold, true),
              look::kDesktopBlue, this);
 
-    auto* picture = new PictureBox(QStringLiteral(":/pictures/about.jpg"), {8, 80, 80, 82}, this);
+    auto* picture = new PictureBox(pictures::About, about_layout::kPicture, this);
     picture->setObjectName(QStringLiteral("Image1"));
 
     const QString credit =
@@ -87,13 +84,7 @@ AboutWindow::AboutWindow()
 
 QPoint AboutWindow::designedPosition() const
 {
-    return kScreenPosition;
-}
-
-void AboutWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    loadPictures(this);
+    return about_layout::kScreenPosition;
 }
 
 } // namespace emk

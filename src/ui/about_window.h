@@ -12,9 +12,6 @@ public:
     AboutWindow();
 
     QPoint designedPosition() const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace emk

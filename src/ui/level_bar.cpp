@@ -1,4 +1,4 @@
-// Paints a level bar; its left and width never change, only its top and height.
+// Paints a level bar; the window places it from the litres its vessel holds.
 #include "ui/level_bar.h"
 
 #include "ui/look.h"
@@ -7,18 +7,16 @@
 
 namespace emk {
 
-LevelBarWidget::LevelBarWidget(int left, int width, QWidget* parent)
+LevelBarWidget::LevelBarWidget(QWidget* parent)
     : QWidget(parent)
-    , m_left(left)
-    , m_width(width)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LevelBarWidget::place(int top, int height)
+void LevelBarWidget::place(const QRect& bar)
 {
-    setGeometry(m_left, top, m_width, height);
-    setVisible(height > 0);
+    setGeometry(bar);
+    setVisible(!bar.isEmpty());
 }
 
 void LevelBarWidget::paintEvent(QPaintEvent*)

@@ -1,4 +1,4 @@
-// A vessel's level bar: a sandy rectangle with a 1-px black outline, placed by the engine.
+// A vessel's level bar: a sandy rectangle with a 1-px black outline.
 #pragma once
 
 #include <QWidget>
@@ -9,17 +9,13 @@ class LevelBarWidget : public QWidget {
     Q_OBJECT
 
 public:
-    LevelBarWidget(int left, int width, QWidget* parent);
+    explicit LevelBarWidget(QWidget* parent);
 
-    // Client pixels of the window; a bar of height 0 shows nothing.
-    void place(int top, int height);
+    // In the window's client pixels; an empty rectangle shows nothing.
+    void place(const QRect& bar);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    int m_left;
-    int m_width;
 };
 
 } // namespace emk

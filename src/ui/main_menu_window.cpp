@@ -1,8 +1,8 @@
-// Builds the main menu in its creation order; button n opens window n + 1, marked by label n + 1.
+// Builds the main menu in its creation order; each button opens its puzzle, marked beside it.
 #include "ui/main_menu_window.h"
 
-#include "content/catalogue.h"
 #include "ui/look.h"
+#include "ui/names.h"
 #include "ui/text.h"
 
 #include <QAction>
@@ -22,15 +22,14 @@ constexpr QSize kClientSize{317, 369};
 constexpr QPoint kHeading{96, 8};
 constexpr int kButtonLeft = 16, kMarkLeft = 208;
 constexpr int kMarkPixels = 21;
-constexpr int kAboutWindow = 10;
 
 struct MenuRow {
     QRect button;
     int markTop;
 };
 
-// By button number, Button1 … Button8; on screen they stand in another order.
-constexpr std::array<MenuRow, 8> kRows = {{
+// In catalogue order, which is the buttons' numbering; on screen they stand in another order.
+constexpr std::array<MenuRow, kPuzzleCount> kRows = {{
     {{kButtonLeft, 128, 179, 24}, 128},
     {{kButtonLeft, 168, 179, 25}, 168},
     {{kButtonLeft, 248, 179, 25}, 248},
@@ -41,19 +40,18 @@ constexpr std::array<MenuRow, 8> kRows = {{
     {{kButtonLeft, 328, 179, 25}, 328},
 }};
 
-QLabel* addMark(int window, QWidget* client)
+QLabel* addMark(int index, QWidget* client)
 {
     auto* mark = new QLabel(client);
-    mark->setObjectName(QStringLiteral("Label%1").arg(window));
+    mark->setObjectName(names::solvedMark(index));
     look::setTextLook(mark, look::arial(kMarkPixels, QFont::Bold), look::kGreen);
-    mark->setGeometry(kMarkLeft, kRows[static_cast<std::size_t>(window - 2)].markTop, 1, 1);
+    mark->setGeometry(kMarkLeft, kRows[static_cast<std::size_t>(index)].markTop, 1, 1);
     return mark;
 }
 
 } // namespace
 
-MainMenuWindow::MainMenuWindow(std::function<void(int window)> openWindow)
-    : m_openWindow(std::move(openWindow))
+MainMenuWindow::MainMenuWindow()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ёмкостник"));
@@ -64,7 +62,7 @@ MainMenuWindow::MainMenuWindow(std::function<void(int window)> openWindow)
     bar->setFont(QApplication::font(bar)); // the desktop's menu font, not the window's 16 px
     QAction* about = bar->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("MenuItem1"));
-    connect(about, &QAction::triggered, this, [this] { m_openWindow(kAboutWindow); });
+    connect(about, &QAction::triggered, this, &MainMenuWindow::aboutRequested);
     setMenuBar(bar);
 
     auto* client = new QWidget(this);
@@ -72,23 +70,23 @@ MainMenuWindow::MainMenuWindow(std::function<void(int window)> openWindow)
     client->setFixedSize(kClientSize);
     setCentralWidget(client);
 
-    // Creation order: Button1, the heading, Label2, then each mark label before its button.
-    for (int number = 1; number <= static_cast<int>(kRows.size()); ++number) {
-        const int window = number + 1;
-        if (number > 1)
-            addMark(window, client);
-        auto* button = new QPushButton(qText(puzzleForWindow(window).menuCaption), client);
-        button->setObjectName(QStringLiteral("Button%1").arg(number));
-        button->setGeometry(kRows[static_cast<std::size_t>(number - 1)].button);
-        connect(button, &QPushButton::clicked, this, [this, window] { m_openWindow(window); });
-        if (number == 1) {
+    // Creation order: Button1, the heading, the first mark, then each mark before its button.
+    for (int index = 0; index < kPuzzleCount; ++index) {
+        const auto row = static_cast<std::size_t>(index);
+        if (index > 0)
+            m_marks[row] = addMark(index, client);
+        auto* button = new QPushButton(qText(catalogue()[row].menuCaption), client);
+        button->setObjectName(names::menuButton(index));
+        button->setGeometry(kRows[row].button);
+        connect(button, &QPushButton::clicked, this, [this, index] { emit puzzleRequested(index); });
+        if (index == 0) {
             auto* heading = new QLabel(QStringLiteral("Выберите задачу"), client);
             heading->setObjectName(QStringLiteral("Label1"));
             look::setTextLook(heading, look::arial(look::kWindowFontPixels, QFont::Bold),
                               look::kBlue);
             heading->move(kHeading);
             heading->adjustSize();
-            addMark(window, client);
+            m_marks[row] = addMark(index, client);
         }
     }
 
@@ -101,9 +99,9 @@ QPoint MainMenuWindow::designedPosition() const
     return kScreenPosition;
 }
 
-void MainMenuWindow::setSolvedMark(int window)
+void MainMenuWindow::markSolved(int index)
 {
-    auto* mark = centralWidget()->findChild<QLabel*>(QStringLiteral("Label%1").arg(window));
+    QLabel* mark = m_marks[static_cast<std::size_t>(index)];
     mark->setText(QStringLiteral("+"));
     mark->adjustSize();
 }

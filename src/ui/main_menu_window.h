@@ -1,9 +1,11 @@
 // The main menu Form1: eight puzzle buttons with their solved marks and the "О программе" item.
 #pragma once
 
+#include "content/catalogue.h"
+
 #include <QMainWindow>
 
-#include <functional>
+#include <array>
 
 class QLabel;
 
@@ -13,19 +15,24 @@ class MainMenuWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // openWindow(n) opens Form n: 2 … 9 for the puzzle buttons, 10 for the About item.
-    explicit MainMenuWindow(std::function<void(int window)> openWindow);
+    MainMenuWindow();
 
     QPoint designedPosition() const;
-    // The "+" beside the button that opens puzzle window 2 … 9.
-    void setSolvedMark(int window);
+
+    // The "+" beside the puzzle's button; it stays for the rest of the run.
+    void markSolved(int index);
+
+signals:
+    // index: the puzzle's place in the catalogue.
+    void puzzleRequested(int index);
+    void aboutRequested();
 
 protected:
     // Closing the main window ends the run at once, whatever was solved.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::function<void(int)> m_openWindow;
+    std::array<QLabel*, kPuzzleCount> m_marks{};
 };
 
 } // namespace emk

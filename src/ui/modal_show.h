@@ -1,4 +1,4 @@
-// Shows a window application-modal and waits, in a nested event loop, until it is hidden.
+// Shows a window application-modal at its designed position.
 #pragma once
 
 #include <QPoint>
@@ -7,8 +7,7 @@ class QWidget;
 
 namespace emk {
 
-// While the window is open no other window of the program takes input; its close box hides
-// it, and then this returns.
+// While the window is open no other window of the program takes input; its close box hides it.
 void showModal(QWidget* window, QPoint designedPosition);
 
 } // namespace emk

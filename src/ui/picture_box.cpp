@@ -6,11 +6,24 @@
 
 namespace emk {
 
-PictureBox::PictureBox(const QString& resource, const QRect& box, QWidget* parent)
+PictureBox::PictureBox(pictures::Id picture, const QRect& box, QWidget* parent)
     : QWidget(parent)
-    , m_resource(resource)
+    , m_picture(picture)
 {
     setGeometry(box);
+}
+
+QString PictureBox::resourcePath(pictures::Id picture)
+{
+    const std::string_view file = pictures::picture(picture).file;
+    return QStringLiteral(":/") +
+           QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
+}
+
+void PictureBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    load();
 }
 
 void PictureBox::load()
@@ -18,9 +31,12 @@ void PictureBox::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    const QImage image(m_resource);
-    if (image.isNull())
+    const QString path = resourcePath(m_picture);
+    const QImage image(path);
+    if (image.isNull()) {
+        qWarning("missing built-in picture %s", qPrintable(path));
         return;
+    }
     // The designs stretch every picture to its box; the aspect ratio is not kept.
     m_pixmap =
         QPixmap::fromImage(image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -33,12 +49,6 @@ void PictureBox::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_pixmap);
-}
-
-void loadPictures(QWidget* window)
-{
-    for (PictureBox* box : window->findChildren<PictureBox*>())
-        box->load();
 }
 
 } // namespace emk

@@ -1,29 +1,29 @@
-// Creates the windows in the order Form1, Form2 … Form9, Form10 and wires the solved marks.
+// Creates the main menu, the eight puzzle windows and the About window in that order, and
+// connects what the pupil asks for on the menu to the windows that answer.
 #include "ui/program.h"
 
-#include "content/catalogue.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/modal_show.h"
-#include "ui/puzzle_geometry.h"
+#include "ui/picture_box.h"
 #include "ui/puzzle_window.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 
 namespace emk {
 namespace {
 
-constexpr int kFirstPuzzleWindow = 2;
-
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QString file = QStringLiteral(":/icon/emkostnik-%1.png").arg(size);
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
+    for (pictures::Id id : pictures::kIcons) {
+        const QString file = PictureBox::resourcePath(id);
+        const pictures::Picture& picture = pictures::picture(id);
+        if (QIcon(file).isNull())
+            qWarning("missing built-in picture %s", qPrintable(file));
+        else
+            icon.addFile(file, QSize(picture.width, picture.height));
     }
     return icon;
 }
@@ -33,38 +33,37 @@ QIcon programIcon()
 Program::Program()
 {
     QApplication::setWindowIcon(programIcon());
-    m_mainMenu = std::make_unique<MainMenuWindow>([this](int window) { openWindow(window); });
-    for (const Puzzle& puzzle : catalogue()) {
-        auto window = std::make_unique<PuzzleWindow>(puzzle, puzzleGeometry(puzzle.window));
-        window->setSolvedHandler(
-            [menu = m_mainMenu.get(), n = puzzle.window] { menu->setSolvedMark(n); });
-        m_puzzles[static_cast<std::size_t>(puzzle.window - kFirstPuzzleWindow)] = std::move(window);
+    m_mainMenu = std::make_unique<MainMenuWindow>();
+    for (int index = 0; index < kPuzzleCount; ++index) {
+        auto& window = m_puzzles[static_cast<std::size_t>(index)];
+        window = std::make_unique<PuzzleWindow>(index);
+        QObject::connect(window.get(), &PuzzleWindow::solved, m_mainMenu.get(),
+                         [menu = m_mainMenu.get(), index] { menu->markSolved(index); });
     }
     m_about = std::make_unique<AboutWindow>();
+    QObject::connect(m_mainMenu.get(), &MainMenuWindow::puzzleRequested, m_mainMenu.get(),
+                     [this](int index) { openPuzzle(index); });
+    QObject::connect(m_mainMenu.get(), &MainMenuWindow::aboutRequested, m_mainMenu.get(),
+                     [this] { openAbout(); });
 }
 
 Program::~Program() = default;
 
-PuzzleWindow* Program::puzzleWindow(int window) const
+PuzzleWindow* Program::puzzleWindow(int index) const
 {
-    return m_puzzles.at(static_cast<std::size_t>(window - kFirstPuzzleWindow)).get();
+    return m_puzzles.at(static_cast<std::size_t>(index)).get();
 }
 
-QWidget* Program::form(int window) const
+void Program::openPuzzle(int index)
 {
-    if (window == 1)
-        return Form1();
-    if (window == 10)
-        return Form10();
-    return puzzleWindow(window);
+    PuzzleWindow* window = puzzleWindow(index);
+    window->restart();
+    showModal(window, window->designedPosition());
 }
 
-void Program::openWindow(int window)
+void Program::openAbout()
 {
-    if (window == 10)
-        showModal(m_about.get(), m_about->designedPosition());
-    else
-        showModal(puzzleWindow(window), puzzleWindow(window)->designedPosition());
+    showModal(m_about.get(), m_about->designedPosition());
 }
 
 } // namespace emk

@@ -1,62 +1,69 @@
 // Builds a puzzle window's controls in creation order and keeps them in step with its Game.
 #include "ui/puzzle_window.h"
 
+#include "content/catalogue.h"
+#include "content/moves.h"
 #include "ui/level_bar.h"
 #include "ui/look.h"
 #include "ui/memo_box.h"
+#include "ui/names.h"
 #include "ui/picture_box.h"
-#include "ui/puzzle_geometry.h"
+#include "ui/puzzle_layout.h"
 #include "ui/step_table.h"
 #include "ui/text.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace emk {
 namespace {
 
 // Creation order is stacking order: every level bar lies over its drawing, and the message
-// line over the step table's top edge in windows 7 and 8. Every click goes to the Game, and
-// the window redraws itself from the Game's state.
+// line over the step table's top edge in the windows whose table stands higher. Every click
+// goes to the Game, and the window redraws itself from the Game's state.
 
-using namespace shared_geometry;
+using namespace shared_layout;
 
-QLabel* vesselLetter(const char* letter, QPoint at, int number, QWidget* window)
+void addVesselLetter(int vessel, QPoint at, QWidget* window)
 {
-    auto* label = new QLabel(QString::fromUtf8(letter), window);
-    label->setObjectName(QStringLiteral("Label%1").arg(number));
+    // Label1, Label2 under A and B; Label3 is the message, so C's letter is Label4.
+    const int number = vessel == VesselC ? 4 : vessel + 1;
+    auto* label = new QLabel(qText(vesselLetter(vessel)), window);
+    label->setObjectName(names::numbered("Label", number));
     look::setTextLook(label, look::arial(look::kWindowFontPixels, QFont::Bold), look::kDarkRed);
     label->move(at);
     label->adjustSize();
     label->resize(label->width(), kLetterHeight);
-    return label;
 }
 
 void addPicture(const PictureSpot& spot, int number, QWidget* window)
 {
-    if (!spot.resource)
-        return;
-    auto* box = new PictureBox(QString::fromUtf8(spot.resource), spot.box, window);
-    box->setObjectName(QStringLiteral("Image%1").arg(number));
+    auto* box = new PictureBox(spot.picture, spot.box, window);
+    box->setObjectName(names::numbered("Image", number));
+}
+
+// Image1 is vessel A's drawing, Image2 vessel C's or the supply, Image3 vessel B's.
+void addVesselDrawing(const VesselSlot& slot, int number, QWidget* window)
+{
+    addPicture({slot.drawing->picture, slot.box}, number, window);
 }
 
 } // namespace
 
-PuzzleWindow::PuzzleWindow(const Puzzle& puzzle, const PuzzleGeometry& geometry)
+PuzzleWindow::PuzzleWindow(int index)
     : QWidget(nullptr, Qt::Window)
-    , m_game(puzzle)
-    , m_designedPosition(geometry.screenPosition)
+    , m_game(catalogue()[static_cast<std::size_t>(index)])
+    , m_layout(puzzleLayout(index))
 {
-    const FamilyGeometry& family = familyGeometry(puzzle.family);
-    setObjectName(QStringLiteral("Form%1").arg(puzzle.window));
+    const Puzzle& puzzle = m_game.puzzle();
+    setObjectName(names::puzzleForm(index));
     setWindowTitle(qText(puzzle.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
     look::applyWindowLook(this);
-    resize(geometry.clientSize);
-    move(geometry.screenPosition);
+    resize(m_layout.clientSize);
+    move(m_layout.screenPosition);
 
-    auto* story = new MemoBox(QRect(kMemo, geometry.memoSize), this);
+    auto* story = new MemoBox(QRect(kMemo, m_layout.memoSize), this);
     story->setObjectName(QStringLiteral("Memo1"));
     story->setReadOnly(true);
     story->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -65,40 +72,15 @@ PuzzleWindow::PuzzleWindow(const Puzzle& puzzle, const PuzzleGeometry& geometry)
         lines << qText(line);
     story->setFittingLines(lines, look::kWindowFontPixels);
 
-    addPicture(geometry.image1, 1, this);
-    addPicture(geometry.image2, 2, this);
-    addPicture(geometry.image3, 3, this);
-    addBar(VesselA, kBar1Left, kBar1Width);
-    addBar(VesselB, family.bar2Left, family.bar2Width);
-    vesselLetter("A", kLetterA, 1, this);
-    vesselLetter("B", family.letterB, 2, this);
-
-    for (int button = 1; button <= kPourButtons; ++button) {
-        const auto [left, width] = (*geometry.pourButtons)[static_cast<std::size_t>(button - 1)];
-        // Odd buttons stand in the top row, even ones below them.
-        const int top = button % 2 == 1 ? kPourTopRow : kPourBottomRow;
-        auto* pour =
-            new QPushButton(qText(puzzle.pourCaptions[static_cast<std::size_t>(button - 1)]), this);
-        pour->setObjectName(QStringLiteral("Button%1").arg(button));
-        pour->setGeometry(left, top, width, kPourButtonHeight);
-        connect(pour, &QPushButton::clicked, this, [this, button] { pourButtonClick(button); });
-        m_pourButtons[static_cast<std::size_t>(button - 1)] = pour;
-    }
-
-    addPicture(geometry.image4, 4, this);
-
-    QStringList rowHeaders;
-    for (const VesselData& vessel : puzzle.vessels)
-        rowHeaders << qText(vessel.rowHeader);
-    m_table =
-        new StepTable(rowHeaders, kStepColumnWidths, family.rowHeaderWidth,
-                      QRect(kGridLeft, geometry.gridTop, kGridWidth, family.gridHeight), this);
-    m_table->setObjectName(QStringLiteral("StringGrid1"));
+    buildVessels();
+    buildPourButtons();
+    addPicture(m_layout.story, 4, this);
+    buildStepTable();
 
     m_restartButton = new QPushButton(QStringLiteral("Заново"), this);
     m_restartButton->setObjectName(QStringLiteral("Button7"));
     m_restartButton->setGeometry(kRestartButton);
-    connect(m_restartButton, &QPushButton::clicked, this, [this] { Button7Click(); });
+    connect(m_restartButton, &QPushButton::clicked, this, &PuzzleWindow::restart);
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("Label3"));
@@ -106,11 +88,14 @@ PuzzleWindow::PuzzleWindow(const Puzzle& puzzle, const PuzzleGeometry& geometry)
     m_message->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     look::setTextLook(m_message, look::arial(look::kWindowFontPixels, QFont::Bold), look::kGreen);
 
+    // Created last, so they lie over everything else.
     if (puzzle.family == Family::ThreeVessel) {
-        addBar(VesselC, family.bar3Left, family.bar3Width);
-        vesselLetter("С", family.letterC, 4, this); // the Cyrillic Es, as in "A->С"
+        m_bars[VesselC] = new LevelBarWidget(this);
+        m_bars[VesselC]->setObjectName(QStringLiteral("Shape3"));
+        addVesselLetter(VesselC, familyLayout(puzzle.family).letters[VesselC], this);
     }
-    addPicture(geometry.image5, 5, this);
+    if (m_layout.secondStory)
+        addPicture(*m_layout.secondStory, 5, this);
 
     setTabOrder(story, m_pourButtons[0]);
     for (std::size_t b = 1; b < m_pourButtons.size(); ++b)
@@ -121,56 +106,86 @@ PuzzleWindow::PuzzleWindow(const Puzzle& puzzle, const PuzzleGeometry& geometry)
     redraw();
 }
 
-void PuzzleWindow::addBar(int vessel, int barLeft, int barWidth)
+void PuzzleWindow::buildVessels()
 {
-    auto* bar = new LevelBarWidget(barLeft, barWidth, this);
-    bar->setObjectName(QStringLiteral("Shape%1").arg(vessel + 1));
-    m_bars[static_cast<std::size_t>(vessel)] = bar;
+    const FamilyLayout& family = familyLayout(m_game.puzzle().family);
+    addVesselDrawing(m_layout.vessels[VesselA], 1, this);
+    if (m_layout.supply)
+        addPicture(*m_layout.supply, 2, this);
+    else
+        addVesselDrawing(m_layout.vessels[VesselC], 2, this);
+    addVesselDrawing(m_layout.vessels[VesselB], 3, this);
+    for (int vessel : {VesselA, VesselB}) {
+        auto* bar = new LevelBarWidget(this);
+        bar->setObjectName(names::numbered("Shape", vessel + 1));
+        m_bars[static_cast<std::size_t>(vessel)] = bar;
+    }
+    for (int vessel : {VesselA, VesselB})
+        addVesselLetter(vessel, family.letters[static_cast<std::size_t>(vessel)], this);
 }
 
-void PuzzleWindow::setSolvedHandler(std::function<void()> handler)
+void PuzzleWindow::buildPourButtons()
 {
-    m_game.setSolvedHandler(std::move(handler));
+    for (int button = 1; button <= kPourButtons; ++button) {
+        const PourButtonSpan span = (*m_layout.pourButtons)[static_cast<std::size_t>(button - 1)];
+        // Odd buttons stand in the top row, even ones below them.
+        const int top = button % 2 == 1 ? kPourTopRow : kPourBottomRow;
+        auto* pour = new QPushButton(qText(pourCaption(m_game.puzzle(), button)), this);
+        pour->setObjectName(names::numbered("Button", button));
+        pour->setGeometry(span.left, top, span.width, kPourButtonHeight);
+        connect(pour, &QPushButton::clicked, this, [this, button] { press(button); });
+        m_pourButtons[static_cast<std::size_t>(button - 1)] = pour;
+    }
 }
 
-void PuzzleWindow::showEvent(QShowEvent* event)
+void PuzzleWindow::buildStepTable()
 {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) // restored from minimised
-        return;
-    loadPictures(this); // each box decodes its picture only the first time
-    FormActivate();
+    const Puzzle& puzzle = m_game.puzzle();
+    const FamilyLayout& family = familyLayout(puzzle.family);
+    QStringList rowHeaders;
+    for (int vessel = 0; vessel < vesselCount(puzzle); ++vessel)
+        rowHeaders << qText(rowHeader(puzzle, vessel));
+    m_table = new StepTable(rowHeaders, kStepColumnWidths, family.rowHeaderWidth,
+                            QRect(kGridLeft, m_layout.gridTop, kGridWidth, family.gridHeight), this);
+    m_table->setObjectName(QStringLiteral("StringGrid1"));
 }
 
-void PuzzleWindow::FormActivate()
+QPoint PuzzleWindow::designedPosition() const
 {
-    m_restartButton->click();
+    return m_layout.screenPosition;
 }
 
-void PuzzleWindow::Button7Click()
+void PuzzleWindow::restart()
 {
     m_game.restart();
     redraw();
 }
 
-void PuzzleWindow::pourButtonClick(int button)
+void PuzzleWindow::press(int button)
 {
-    if (m_game.press(button))
-        redraw();
+    const PressResult result = m_game.press(button);
+    if (result == PressResult::Refused)
+        return;
+    redraw();
+    if (result == PressResult::Solved)
+        emit solved();
 }
 
 void PuzzleWindow::redraw()
 {
-    for (int vessel = 0; vessel < m_game.vesselCount(); ++vessel) {
-        const LevelBar bar = m_game.bar(vessel);
-        m_bars[static_cast<std::size_t>(vessel)]->place(bar.top, bar.height);
+    for (int vessel = 0; vessel < m_game.vesselCount(); ++vessel)
+        m_bars[static_cast<std::size_t>(vessel)]->place(
+            levelBarRect(m_layout, vessel, m_game.litres(vessel)));
+    for (int column = 1; column <= kStepColumns; ++column) {
+        const bool written = column <= m_game.writtenColumns();
+        for (int vessel = 0; vessel < m_game.vesselCount(); ++vessel)
+            m_table->setStepText(column, vessel + 1,
+                                 written ? QString::number(m_game.stepColumn(column)[vessel])
+                                         : QString());
     }
-    for (int column = 1; column <= kStepColumns; ++column)
-        for (int row = 1; row <= m_game.vesselCount(); ++row)
-            m_table->setStepText(column, row, QString::fromStdString(m_game.cell(column, row)));
     for (QPushButton* pour : m_pourButtons)
         pour->setEnabled(m_game.pourButtonsEnabled());
-    m_message->setText(QString::fromStdString(m_game.message()));
+    m_message->setText(m_game.solved() ? qText(kCompletionMessage) : QString());
 }
 
 } // namespace emk

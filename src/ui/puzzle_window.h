@@ -1,4 +1,4 @@
-// One puzzle window, Form2 … Form9, built from its catalogue row and its geometry row.
+// One puzzle window, Form2 … Form9, built from its catalogue row and its layout row.
 #pragma once
 
 #include "engine/game.h"
@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -14,37 +13,35 @@ class QPushButton;
 namespace emk {
 
 class LevelBarWidget;
-class MemoBox;
 class StepTable;
-struct PuzzleGeometry;
+struct PuzzleLayout;
 
 class PuzzleWindow : public QWidget {
     Q_OBJECT
 
 public:
-    PuzzleWindow(const Puzzle& puzzle, const PuzzleGeometry& geometry);
+    // index: the puzzle's place in the catalogue.
+    explicit PuzzleWindow(int index);
 
-    QPoint designedPosition() const { return m_designedPosition; }
-    const Game& game() const { return m_game; }
+    QPoint designedPosition() const;
 
-    // Runs each time the puzzle is solved; the main menu puts its mark.
-    void setSolvedHandler(std::function<void()> handler);
+    // What "Заново" does, and what every opening from the main menu does.
+    void restart();
 
-protected:
-    // Opening the window restarts the puzzle; coming back to it from another application
-    // raises no show event and keeps the pupil's plan.
-    void showEvent(QShowEvent* event) override;
+signals:
+    // Each time a move meets the goal, after the window shows the congratulation.
+    void solved();
 
 private:
-    void addBar(int vessel, int barLeft, int barWidth);
-    void FormActivate();
-    void Button7Click();
-    void pourButtonClick(int button);
+    void buildVessels();
+    void buildPourButtons();
+    void buildStepTable();
+    void press(int button);
     void redraw();
 
     Game m_game;
-    QPoint m_designedPosition;
-    std::array<LevelBarWidget*, 3> m_bars{};
+    const PuzzleLayout& m_layout;
+    std::array<LevelBarWidget*, kMaxVessels> m_bars{};
     std::array<QPushButton*, kPourButtons> m_pourButtons{};
     QPushButton* m_restartButton = nullptr;
     QLabel* m_message = nullptr;

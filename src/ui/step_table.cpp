@@ -57,27 +57,18 @@ StepTable::StepTable(const QStringList& rowHeaders, std::span<const int> stepCol
     // height, so no vertical scroll bar is ever needed.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int rows = rowCount() + 1;
-    m_rowHeight = (box.height() - 2 * frameWidth() - scrollBar) / rows;
-    steps->setFixedHeight(m_rowHeight);
+    const int rowHeight = (box.height() - 2 * frameWidth() - scrollBar) / rows;
+    steps->setFixedHeight(rowHeight);
     vessels->setMinimumSectionSize(1);
-    vessels->setDefaultSectionSize(m_rowHeight);
+    vessels->setDefaultSectionSize(rowHeight);
     for (int row = 0; row < rowCount(); ++row) {
-        vessels->resizeSection(row, m_rowHeight);
+        vessels->resizeSection(row, rowHeight);
         for (int column = 0; column < columnCount(); ++column) {
             auto* item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             setItem(row, column, item);
         }
     }
-}
-
-QString StepTable::text(int column, int row) const
-{
-    if (row == 0)
-        return column == 0 ? QString() : horizontalHeaderItem(column - 1)->text();
-    if (column == 0)
-        return verticalHeaderItem(row - 1)->text();
-    return item(row - 1, column - 1)->text();
 }
 
 void StepTable::setStepText(int column, int row, const QString& text)

@@ -15,19 +15,12 @@ public:
     StepTable(const QStringList& rowHeaders, std::span<const int> stepColumnWidths,
               int rowHeaderWidth, const QRect& box, QWidget* parent);
 
-    // Any cell, the headers included.
-    QString text(int column, int row) const;
     // A body cell: column 1 … 24, row 1 … vessels.
     void setStepText(int column, int row, const QString& text);
-
-    int stepRowHeight() const { return m_rowHeight; }
 
 protected:
     // Typing in the table neither edits nor jumps to a matching cell.
     void keyboardSearch(const QString&) override {}
-
-private:
-    int m_rowHeight;
 };
 
 } // namespace emk

@@ -1,0 +1,84 @@
+// Every built-in picture: its file under resources/, its pixel size and how it is made.
+// The program, the render step in art/ and the picture test read this one table, and the
+// resource list is made from it by resources/CMakeLists.txt.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace emk::pictures {
+
+enum class Source {
+    Vessel,  // drawn pixel by pixel from the vessel drawing's geometry
+    Drawing, // art/pictures/NAME.svg, opaque
+    Icon,    // art/icon.svg, with transparency
+};
+
+enum Id {
+    VesselShort,
+    VesselMiddle,
+    VesselTall,
+    SupplyBarrel,
+    SupplyBrook,
+    SupplyTap,
+    StoryHoney,
+    StoryHeroLeft,
+    StoryHeroRight,
+    StoryMilk,
+    StoryFence,
+    StoryJam,
+    StoryPotion,
+    StorySoup,
+    StorySponge,
+    About,
+    Icon16,
+    Icon32,
+    Icon48,
+    Icon64,
+    Icon128,
+    Icon256,
+};
+
+struct Picture {
+    Id id;
+    std::string_view file; // under resources/, read as ":/FILE"; .png or .jpg
+    int width;
+    int height;
+    Source source;
+    bool progressive = false; // a JPEG written in progressive scans
+};
+
+// In Id order.
+inline constexpr Picture kPictures[] = {
+    {VesselShort, "pictures/vessel_short.png", 174, 155, Source::Vessel},
+    {VesselMiddle, "pictures/vessel_middle.png", 174, 224, Source::Vessel},
+    {VesselTall, "pictures/vessel_tall.png", 174, 280, Source::Vessel},
+    {SupplyBarrel, "pictures/supply_barrel.png", 201, 272, Source::Drawing},
+    {SupplyBrook, "pictures/supply_brook.jpg", 640, 495, Source::Drawing},
+    {SupplyTap, "pictures/supply_tap.jpg", 500, 500, Source::Drawing, true},
+    {StoryHoney, "pictures/story2.jpg", 268, 319, Source::Drawing},
+    {StoryHeroLeft, "pictures/story3a.png", 468, 600, Source::Drawing},
+    {StoryHeroRight, "pictures/story3b.jpg", 358, 500, Source::Drawing},
+    {StoryMilk, "pictures/story4.jpg", 500, 488, Source::Drawing},
+    {StoryFence, "pictures/story5.jpg", 400, 428, Source::Drawing},
+    {StoryJam, "pictures/story6.jpg", 387, 401, Source::Drawing},
+    {StoryPotion, "pictures/story7.jpg", 640, 480, Source::Drawing},
+    {StorySoup, "pictures/story8.jpg", 800, 600, Source::Drawing},
+    {StorySponge, "pictures/story9.jpg", 543, 600, Source::Drawing},
+    {About, "pictures/about.jpg", 210, 262, Source::Drawing},
+    {Icon16, "icon/emkostnik-16.png", 16, 16, Source::Icon},
+    {Icon32, "icon/emkostnik-32.png", 32, 32, Source::Icon},
+    {Icon48, "icon/emkostnik-48.png", 48, 48, Source::Icon},
+    {Icon64, "icon/emkostnik-64.png", 64, 64, Source::Icon},
+    {Icon128, "icon/emkostnik-128.png", 128, 128, Source::Icon},
+    {Icon256, "icon/emkostnik-256.png", 256, 256, Source::Icon},
+};
+
+constexpr const Picture& picture(Id id)
+{
+    return kPictures[id];
+}
+
+inline constexpr Id kIcons[] = {Icon16, Icon32, Icon48, Icon64, Icon128, Icon256};
+
+} // namespace emk::pictures
