@@ -1,8 +1,11 @@
-// Helpers for the rules tests: a window's whole state as text, and replaying buttons.
+// Helpers for the rules tests: the puzzles by name, a game's whole state as text, replaying
+// buttons, and the independent expectation of a puzzle built from its texts.
 #pragma once
 
 #include "content/catalogue.h"
+#include "content/moves.h"
 #include "engine/game.h"
+#include "pour_model.h"
 
 #include <QList>
 #include <QString>
@@ -11,13 +14,25 @@
 #include <deque>
 #include <optional>
 #include <set>
-#include <vector>
 
 namespace fixture {
 
-inline emk::Game restarted(int window)
+// The puzzles by their place in the catalogue.
+enum Named : int { Honey, Heroes, Milk, Fence, Jam, Potion, Soup, Sponge };
+
+inline const emk::Puzzle& puzzle(int index)
 {
-    emk::Game game(emk::puzzleForWindow(window));
+    return emk::catalogue()[static_cast<std::size_t>(index)];
+}
+
+inline QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+inline emk::Game restarted(int index)
+{
+    emk::Game game(puzzle(index));
     game.restart();
     return game;
 }
@@ -26,72 +41,76 @@ inline emk::Game restarted(int window)
 inline bool pressAll(emk::Game& game, const QList<int>& buttons)
 {
     for (int button : buttons)
-        if (!game.press(button))
+        if (game.press(button) == emk::PressResult::Refused)
             return false;
     return true;
 }
 
+// A step-table column as its cells read: litres as text, or empty cells where unwritten.
 inline QStringList column(const emk::Game& game, int column)
 {
     QStringList cells;
-    for (int row = 1; row <= game.vesselCount(); ++row)
-        cells << QString::fromStdString(game.cell(column, row));
+    for (int v = 0; v < game.vesselCount(); ++v)
+        cells << (column <= game.writtenColumns() ? QString::number(game.stepColumn(column)[v])
+                                                  : QString());
     return cells;
 }
 
-inline QList<int> heights(const emk::Game& game)
+inline QList<int> litres(const emk::Game& game)
 {
     QList<int> result;
     for (int v = 0; v < game.vesselCount(); ++v)
-        result << game.bar(v).height;
-    return result;
-}
-
-inline QList<int> tops(const emk::Game& game)
-{
-    QList<int> result;
-    for (int v = 0; v < game.vesselCount(); ++v)
-        result << game.bar(v).top;
+        result << game.litres(v);
     return result;
 }
 
 // Everything the window shows, so that "nothing changed" can be asserted in one comparison.
 inline QString snapshot(const emk::Game& game)
 {
-    QString text = QString("K=%1 enabled=%2 message=%3\n")
-                       .arg(game.K())
-                       .arg(game.pourButtonsEnabled())
-                       .arg(QString::fromStdString(game.message()));
-    for (int v = 0; v < game.vesselCount(); ++v)
-        text += QString("bar%1 %2+%3\n").arg(v).arg(game.bar(v).top).arg(game.bar(v).height);
+    QString state = QString("next=%1 solved=%2 litres=").arg(game.stepCounter()).arg(game.solved());
+    for (int v : litres(game))
+        state += QString::number(v) + ' ';
     for (int c = 1; c <= emk::kStepColumns; ++c)
-        text += column(game, c).join(',') + '\n';
-    return text;
+        state += '\n' + column(game, c).join(',');
+    return state;
 }
 
 // Litres in the last written column, or empty before any.
 inline QStringList lastColumn(const emk::Game& game)
 {
-    const int last = std::min(game.K() - 1, emk::kStepColumns);
-    return last >= 1 ? column(game, last) : QStringList{};
+    return game.writtenColumns() >= 1 ? column(game, game.writtenColumns()) : QStringList{};
+}
+
+// The expectation worked out from the puzzle's texts alone.
+inline model::PourModel modelOf(const emk::Puzzle& p)
+{
+    QStringList headers, captions;
+    for (int v = 0; v < emk::vesselCount(p); ++v)
+        headers << text(emk::rowHeader(p, v));
+    for (int button = 1; button <= emk::kPourButtons; ++button)
+        captions << text(emk::pourCaption(p, button));
+    QList<int> goal(emk::vesselCount(p), -1);
+    for (const emk::GoalCell& cell : p.goal)
+        goal[cell.vessel] = cell.litres;
+    return model::PourModel(headers, captions, goal);
 }
 
 // The shortest button sequence from a restart that writes a column with exactly these litres,
 // whatever happens to the goal on the way.
-inline std::optional<QList<int>> pathTo(int window, const QStringList& litres)
+inline std::optional<QList<int>> pathTo(int index, const QStringList& litres)
 {
     struct Node {
         emk::Game game;
         QList<int> buttons;
     };
-    std::deque<Node> queue{{restarted(window), {}}};
+    std::deque<Node> queue{{restarted(index), {}}};
     std::set<QString> seen;
     while (!queue.empty()) {
         Node node = queue.front();
         queue.pop_front();
         for (int button = 1; button <= emk::kPourButtons; ++button) {
             Node next = node;
-            if (!next.game.press(button))
+            if (next.game.press(button) == emk::PressResult::Refused)
                 continue;
             next.buttons << button;
             if (lastColumn(next.game) == litres)

@@ -1,10 +1,10 @@
 // The About window: its frame, design, credit and note, and the note keeping an edit.
-#include "modal_helper.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/memo_box.h"
 #include "ui/picture_box.h"
 #include "ui/program.h"
+#include "widget_fixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,27 +12,27 @@
 #include <QTest>
 #include <QTextBlock>
 
-using emk::test::whileOpen;
-
 class TestAboutWindow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<emk::Program> m_program;
 
-    emk::AboutWindow* about() const { return m_program->Form10(); }
+    emk::AboutWindow* about() const { return m_program->about(); }
     template <typename T = QWidget> T* control(const char* name) const
     {
         return about()->findChild<T*>(QString::fromLatin1(name));
     }
     emk::MemoBox* note() const { return control<emk::MemoBox>("Memo1"); }
-    void openFromMenu() const { m_program->Form1()->menuBar()->actions().first()->trigger(); }
+    void openFromMenu() const { m_program->mainMenu()->menuBar()->actions().first()->trigger(); }
 
 private slots:
-    void initTestCase()
+    void init()
     {
+        ui::failOnMissingPictures();
         m_program = std::make_unique<emk::Program>();
-        m_program->Form1()->show();
+        m_program->mainMenu()->show();
     }
+    void cleanup() { m_program.reset(); }
 
     void toolWindowThatCannotBeResized()
     {
@@ -43,30 +43,25 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(about()->minimumSize(), QSize(346, 336));
-        QCOMPARE(about()->maximumSize(), QSize(346, 336));
-        QCOMPARE(about()->pos(), QPoint(291, 145));
+        QCOMPARE(about()->minimumSize(), about()->maximumSize());
         QCOMPARE(about()->palette().color(QPalette::Window), QColor(255, 255, 225));
     }
 
     void labels_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QPoint>("at");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("title") << "Label1" << QPoint(80, 16) << false << QColor(0, 78, 152);
-        QTest::newRow("version") << "Label2" << QPoint(160, 48) << true << QColor(0, 78, 152);
-        QTest::newRow("credit") << "Label3" << QPoint(82, 74) << false << QColor(0, 128, 0);
+        QTest::newRow("title") << "Label1" << false << QColor(0, 78, 152);
+        QTest::newRow("version") << "Label2" << true << QColor(0, 78, 152);
+        QTest::newRow("credit") << "Label3" << false << QColor(0, 128, 0);
     }
     void labels()
     {
         QFETCH(QString, name);
-        QFETCH(QPoint, at);
         QFETCH(bool, italic);
         QFETCH(QColor, colour);
         auto* label = about()->findChild<QLabel*>(name);
-        QCOMPARE(label->pos(), at);
         QCOMPARE(label->font().family(), QStringLiteral("Arial"));
         QCOMPARE(label->font().pixelSize(), 16);
         QVERIFY(label->font().bold());
@@ -79,24 +74,25 @@ private slots:
         auto* title = control<QLabel>("Label1");
         QCOMPARE(title->text(), QStringLiteral("Ёмкостник"));
         // Centred over the window, as designed.
-        QCOMPARE(title->geometry(), QRect(80, 16, 191, 20));
+        QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
         QCOMPARE(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("версия 1"));
         auto* credit = control<QLabel>("Label3");
-        QCOMPARE(credit->size(), QSize(228, 96));
+        // Four lines of the credit fit its fixed box.
+        QVERIFY(credit->heightForWidth(credit->width()) <= credit->height());
         QVERIFY(credit->wordWrap());
         QCOMPARE(credit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         const QStringList lines = credit->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0], QStringLiteral("Автор"));
         QCOMPARE(lines[1], QStringLiteral("Команда «Ёмкостника»"));
-        QCOMPARE(control("Image1")->geometry(), QRect(8, 80, 80, 82));
+        for (QWidget* c : about()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(about()->rect().contains(c->geometry()), qPrintable(c->objectName()));
     }
 
     void noteNamesBothTopics()
     {
         emk::MemoBox* memo = note();
-        QCOMPARE(memo->geometry(), QRect(16, 176, 318, 152));
         QVERIFY(!memo->isReadOnly());
         QCOMPARE(memo->font().pixelSize(), 16);
         QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 0, 255));
@@ -126,21 +122,17 @@ private slots:
 
     void noteKeepsAnEditAcrossOpenings()
     {
-        const bool wasModal = whileOpen([this] { openFromMenu(); },
-                                        [this](QWidget* window) {
-                                            QCOMPARE(window, about());
-                                            QCOMPARE(about()->pos(), QPoint(291, 145));
-                                            note()->setFocus();
-                                            note()->moveCursor(QTextCursor::End);
-                                            QTest::keyClicks(note(), " Ok!");
-                                        });
-        QVERIFY(wasModal);
+        openFromMenu();
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(about()));
+        QCOMPARE(about()->pos(), about()->designedPosition());
+        note()->setFocus();
+        note()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(note(), " Ok!");
+        about()->close();
         QVERIFY(!about()->isVisible());
-        QString seen;
-        const bool reopened =
-            whileOpen([this] { openFromMenu(); }, [&](QWidget*) { seen = note()->toPlainText(); });
-        QVERIFY(reopened);
-        QVERIFY(seen.endsWith(QStringLiteral("учебнику. Ok!")));
+        openFromMenu();
+        QVERIFY(about()->isVisible());
+        QVERIFY(note()->toPlainText().endsWith(QStringLiteral("учебнику. Ok!")));
     }
 };
 

@@ -1,5 +1,6 @@
-// The rules of both puzzle families through Game: restart, moves, goal check, bar alignment.
+// The rules of both puzzle families through Game: restart, moves, refusals, goals, full tables.
 #include "game_fixture.h"
+#include "ui/names.h"
 
 #include <QTest>
 
@@ -8,75 +9,78 @@
 using namespace emk;
 using namespace fixture;
 
+namespace {
+
+void addPuzzleColumn()
+{
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < kPuzzleCount; ++index)
+        QTest::newRow(qPrintable(names::puzzleForm(index))) << index;
+}
+
+QString buttonList(const QList<int>& buttons)
+{
+    QStringList list;
+    for (int b : buttons)
+        list << QString::number(b);
+    return list.join(' ');
+}
+
+} // namespace
+
 class TestGame : public QObject {
     Q_OBJECT
 
 private slots:
-    // Before its first restart a window holds K = 0 and its designed full bars; nothing can
-    // be poured, so no move reads a row header or column −1.
+    // The data guard themselves with assert(); the tests must run with them on.
+    void assertsAreOn()
+    {
+#ifdef NDEBUG
+        QFAIL("built with NDEBUG: the program's asserts do not run under test");
+#endif
+    }
+
+    // Before its first restart a window shows every vessel full, as designed, and nothing can
+    // be poured.
     void pressBeforeFirstRestartIsRefused_data()
     {
-        QTest::addColumn<int>("window");
-        for (int window = 2; window <= 9; ++window)
-            QTest::addRow("Form%d", window) << window;
+        addPuzzleColumn();
     }
     void pressBeforeFirstRestartIsRefused()
     {
-        QFETCH(int, window);
-        const Puzzle& p = puzzleForWindow(window);
-        Game game(p);
-        QCOMPARE(game.K(), 0);
-        for (int v = 0; v < vesselCount(p); ++v)
-            QCOMPARE(game.bar(v),
-                     (LevelBar{p.vessels[std::size_t(v)].topWhenFull, fullHeight(p, v)}));
+        QFETCH(int, index);
+        Game game(puzzle(index));
+        QCOMPARE(game.stepCounter(), 0);
+        for (int v = 0; v < game.vesselCount(); ++v)
+            QCOMPARE(game.litres(v), capacity(puzzle(index), v));
         const QString before = snapshot(game);
         for (int button = 1; button <= kPourButtons; ++button) {
-            QVERIFY(!game.press(button));
+            QCOMPARE(game.press(button), PressResult::Refused);
             QCOMPARE(snapshot(game), before);
         }
     }
 
+    // A two-vessel table starts empty; a three-vessel one with C full in its first column.
     void restart_data()
     {
-        QTest::addColumn<int>("window");
-        QTest::addColumn<int>("K");
-        QTest::addColumn<QStringList>("firstColumn");
-        QTest::addColumn<QList<int>>("heights");
-        QTest::addColumn<QList<int>>("tops"); // A and B keep their designed tops
-        QTest::newRow("Form2") << 2 << 1 << QStringList{"", ""} << QList<int>{0, 0}
-                               << QList<int>{208, 150};
-        QTest::newRow("Form3") << 3 << 1 << QStringList{"", ""} << QList<int>{0, 0}
-                               << QList<int>{208, 154};
-        QTest::newRow("Form4") << 4 << 2 << QStringList{"0", "0", "8"} << QList<int>{0, 0, 200}
-                               << QList<int>{222, 174, 99};
-        QTest::newRow("Form5") << 5 << 2 << QStringList{"0", "0", "12"} << QList<int>{0, 0, 216}
-                               << QList<int>{208, 154, 84};
-        QTest::newRow("Form6") << 6 << 2 << QStringList{"0", "0", "7"} << QList<int>{0, 0, 196}
-                               << QList<int>{213, 187, 104};
-        QTest::newRow("Form7") << 7 << 2 << QStringList{"0", "0", "6"} << QList<int>{0, 0, 180}
-                               << QList<int>{267, 148, 119};
-        QTest::newRow("Form8") << 8 << 1 << QStringList{"", ""} << QList<int>{0, 0}
-                               << QList<int>{235, 152};
-        QTest::newRow("Form9") << 9 << 1 << QStringList{"", ""} << QList<int>{0, 0}
-                               << QList<int>{208, 173};
+        addPuzzleColumn();
     }
     void restart()
     {
-        QFETCH(int, window);
-        QFETCH(int, K);
-        QFETCH(QStringList, firstColumn);
-        QFETCH(QList<int>, heights);
-        QFETCH(QList<int>, tops);
-
-        Game game = restarted(window);
-        QCOMPARE(game.K(), K);
-        QCOMPARE(column(game, 1), firstColumn);
-        for (int c = 2; c <= kStepColumns; ++c)
-            QCOMPARE(column(game, c).join(""), QString());
-        QCOMPARE(fixture::heights(game), heights);
-        QCOMPARE(fixture::tops(game), tops);
+        QFETCH(int, index);
+        const Puzzle& p = puzzle(index);
+        const bool three = p.family == Family::ThreeVessel;
+        Game game = restarted(index);
+        QCOMPARE(game.stepCounter(), three ? 2 : 1);
+        QCOMPARE(game.writtenColumns(), three ? 1 : 0);
+        QList<int> expected(game.vesselCount(), 0);
+        if (three) {
+            expected.last() = capacity(p, VesselC);
+            QCOMPARE(column(game, 1), (QStringList{"0", "0", QString::number(expected.last())}));
+        }
+        QCOMPARE(litres(game), expected);
         QVERIFY(game.pourButtonsEnabled());
-        QVERIFY(game.message().empty());
+        QVERIFY(!game.solved());
 
         // Restarting a window in its starting state leaves it as it is.
         const QString fresh = snapshot(game);
@@ -84,139 +88,120 @@ private slots:
         QCOMPARE(snapshot(game), fresh);
     }
 
-    // Each row replays the buttons from a restart and checks the column the last one wrote,
-    // with the bars after alignment. The rows of one window are the worked example, column by
-    // column.
+    // Each row replays the buttons from a restart and checks the column the last one wrote.
+    // The rows of one puzzle are its worked example, column by column.
     void moves_data()
     {
-        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("index");
         QTest::addColumn<QList<int>>("buttons");
         QTest::addColumn<QStringList>("cells");
-        QTest::addColumn<QList<int>>("heights");
-        QTest::addColumn<QList<int>>("tops");
         QTest::addColumn<bool>("solved");
 
-        // Window 2: 1 A->B, 2 A->бочка, 3 B->A, 4 B->бочка, 5 бочка->A, 6 бочка->B.
-        QTest::newRow("Form2 col 1 fill B") << 2 << QList<int>{6} << QStringList{"0", "5"}
-                                            << QList<int>{0, 150} << QList<int>{208, 150} << false;
-        QTest::newRow("Form2 col 2 B->A overflow")
-            << 2 << QList<int>{6, 3} << QStringList{"3", "2"} << QList<int>{90, 60}
-            << QList<int>{208, 240} << false;
-        QTest::newRow("Form2 col 3 empty A") << 2 << QList<int>{6, 3, 2} << QStringList{"0", "2"}
-                                             << QList<int>{0, 60} << QList<int>{208, 240} << false;
-        QTest::newRow("Form2 col 4 B->A all fits")
-            << 2 << QList<int>{6, 3, 2, 3} << QStringList{"2", "0"} << QList<int>{60, 0}
-            << QList<int>{238, 240} << false;
-        QTest::newRow("Form2 col 5 fill B")
-            << 2 << QList<int>{6, 3, 2, 3, 6} << QStringList{"2", "5"} << QList<int>{60, 150}
-            << QList<int>{238, 150} << false;
-        QTest::newRow("Form2 col 6 goal")
-            << 2 << QList<int>{6, 3, 2, 3, 6, 3} << QStringList{"3", "4"} << QList<int>{90, 120}
-            << QList<int>{208, 180} << true;
-        QTest::newRow("Form2 fill A first") << 2 << QList<int>{5} << QStringList{"3", "0"}
-                                            << QList<int>{90, 0} << QList<int>{208, 150} << false;
-        QTest::newRow("Form2 fill a part-full vessel")
-            << 2 << QList<int>{6, 3, 6} << QStringList{"3", "5"} << QList<int>{90, 150}
-            << QList<int>{208, 150} << false;
-        QTest::newRow("Form2 A->B exact fill")
-            << 2 << QList<int>{6, 3, 1} << QStringList{"0", "5"} << QList<int>{0, 150}
-            << QList<int>{208, 150} << false;
+        // 1 A->B, 2 A->бочка, 3 B->A, 4 B->бочка, 5 бочка->A, 6 бочка->B.
+        QTest::newRow("honey: fill B")
+            << int(Honey) << QList<int>{6} << QStringList{"0", "5"} << false;
+        QTest::newRow("honey: B->A overflows")
+            << int(Honey) << QList<int>{6, 3} << QStringList{"3", "2"} << false;
+        QTest::newRow("honey: empty A")
+            << int(Honey) << QList<int>{6, 3, 2} << QStringList{"0", "2"} << false;
+        QTest::newRow("honey: B->A all fits")
+            << int(Honey) << QList<int>{6, 3, 2, 3} << QStringList{"2", "0"} << false;
+        QTest::newRow("honey: fill B again")
+            << int(Honey) << QList<int>{6, 3, 2, 3, 6} << QStringList{"2", "5"} << false;
+        QTest::newRow("honey: goal")
+            << int(Honey) << QList<int>{6, 3, 2, 3, 6, 3} << QStringList{"3", "4"} << true;
+        QTest::newRow("honey: fill A first")
+            << int(Honey) << QList<int>{5} << QStringList{"3", "0"} << false;
+        QTest::newRow("honey: fill a part-full vessel")
+            << int(Honey) << QList<int>{6, 3, 6} << QStringList{"3", "5"} << false;
+        QTest::newRow("honey: A->B fills B exactly")
+            << int(Honey) << QList<int>{6, 3, 1} << QStringList{"0", "5"} << false;
 
-        // Window 4: 1 A->B, 2 A->С, 3 B->A, 4 B->С, 5 С->A, 6 С->B.
-        QTest::newRow("Form4 col 2 С->B")
-            << 4 << QList<int>{6} << QStringList{"0", "5", "3"} << QList<int>{0, 125, 75}
-            << QList<int>{222, 174, 224} << false;
-        QTest::newRow("Form4 col 3 B->A")
-            << 4 << QList<int>{6, 3} << QStringList{"3", "2", "3"} << QList<int>{75, 50, 75}
-            << QList<int>{222, 249, 224} << false;
-        QTest::newRow("Form4 col 4 A->С")
-            << 4 << QList<int>{6, 3, 2} << QStringList{"0", "2", "6"} << QList<int>{0, 50, 150}
-            << QList<int>{222, 249, 149} << false;
-        QTest::newRow("Form4 col 5 B->A")
-            << 4 << QList<int>{6, 3, 2, 3} << QStringList{"2", "0", "6"} << QList<int>{50, 0, 150}
-            << QList<int>{247, 249, 149} << false;
-        QTest::newRow("Form4 col 6 С->B")
-            << 4 << QList<int>{6, 3, 2, 3, 6} << QStringList{"2", "5", "1"}
-            << QList<int>{50, 125, 25} << QList<int>{247, 174, 274} << false;
-        QTest::newRow("Form4 col 7 goal")
-            << 4 << QList<int>{6, 3, 2, 3, 6, 3} << QStringList{"3", "4", "1"}
-            << QList<int>{75, 100, 25} << QList<int>{222, 199, 274} << true;
-
-        // Window 5: one litre left in C stands at 282; a full C at 84.
-        QTest::newRow("Form5 one litre in C")
-            << 5 << QList<int>{6, 3, 2, 3, 6} << QStringList{"3", "8", "1"}
-            << QList<int>{54, 144, 18} << QList<int>{244, 154, 282} << false;
-        QTest::newRow("Form5 C full again")
-            << 5 << QList<int>{5, 2} << QStringList{"0", "0", "12"} << QList<int>{0, 0, 216}
-            << QList<int>{208, 154, 84} << false;
-        // Window 7: B->A overflows into the one-litre A, then A->B fills B exactly.
-        QTest::newRow("Form7 B->A overflow")
-            << 7 << QList<int>{6, 3} << QStringList{"1", "4", "1"} << QList<int>{30, 120, 30}
-            << QList<int>{267, 178, 269} << false;
-        QTest::newRow("Form7 A->B exact fill")
-            << 7 << QList<int>{6, 3, 1} << QStringList{"0", "5", "1"} << QList<int>{0, 150, 30}
-            << QList<int>{267, 148, 269} << false;
+        // 1 A->B, 2 A->С, 3 B->A, 4 B->С, 5 С->A, 6 С->B.
+        QTest::newRow("milk: С->B")
+            << int(Milk) << QList<int>{6} << QStringList{"0", "5", "3"} << false;
+        QTest::newRow("milk: B->A")
+            << int(Milk) << QList<int>{6, 3} << QStringList{"3", "2", "3"} << false;
+        QTest::newRow("milk: A->С")
+            << int(Milk) << QList<int>{6, 3, 2} << QStringList{"0", "2", "6"} << false;
+        QTest::newRow("milk: B->A all fits")
+            << int(Milk) << QList<int>{6, 3, 2, 3} << QStringList{"2", "0", "6"} << false;
+        QTest::newRow("milk: С->B")
+            << int(Milk) << QList<int>{6, 3, 2, 3, 6} << QStringList{"2", "5", "1"} << false;
+        QTest::newRow("milk: goal")
+            << int(Milk) << QList<int>{6, 3, 2, 3, 6, 3} << QStringList{"3", "4", "1"} << true;
+        QTest::newRow("fence: C full again")
+            << int(Fence) << QList<int>{5, 2} << QStringList{"0", "0", "12"} << false;
+        // The one-litre A overflows from B, then A->B fills B exactly.
+        QTest::newRow("potion: B->A overflows")
+            << int(Potion) << QList<int>{6, 3} << QStringList{"1", "4", "1"} << false;
+        QTest::newRow("potion: A->B fills B exactly")
+            << int(Potion) << QList<int>{6, 3, 1} << QStringList{"0", "5", "1"} << false;
     }
     void moves()
     {
-        QFETCH(int, window);
+        QFETCH(int, index);
         QFETCH(QList<int>, buttons);
         QFETCH(QStringList, cells);
-        QFETCH(QList<int>, heights);
-        QFETCH(QList<int>, tops);
         QFETCH(bool, solved);
 
-        Game game = restarted(window);
-        const int firstColumn = game.K();
-        QVERIFY(pressAll(game, buttons));
+        Game game = restarted(index);
+        const int firstColumn = game.stepCounter();
+        for (int i = 0; i < buttons.size(); ++i)
+            QCOMPARE(game.press(buttons[i]),
+                     i + 1 == buttons.size() && solved ? PressResult::Solved : PressResult::Moved);
         const int written = firstColumn + int(buttons.size()) - 1;
-        QCOMPARE(game.K(), written + 1);
+        QCOMPARE(game.writtenColumns(), written);
+        QCOMPARE(game.stepCounter(), written + 1);
         QCOMPARE(column(game, written), cells);
-        QCOMPARE(fixture::heights(game), heights);
-        QCOMPARE(fixture::tops(game), tops);
-        QCOMPARE(game.message() == kCompletionMessage, solved);
+        QCOMPARE(column(game, written + 1).join(QString()), QString());
+        QStringList now;
+        for (int v : litres(game))
+            now << QString::number(v);
+        QCOMPARE(now, cells);
+        QCOMPARE(game.solved(), solved);
         QCOMPARE(game.pourButtonsEnabled(), !solved);
     }
 
-    // A refused press changes nothing, not even K, however often it is repeated.
+    // A refused press changes nothing, not even the step counter, however often it comes.
     void refusals_data()
     {
-        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("index");
         QTest::addColumn<QList<int>>("before");
         QTest::addColumn<int>("button");
 
-        QTest::newRow("Form2 fresh, A->B") << 2 << QList<int>{} << 1;
-        QTest::newRow("Form2 fresh, empty A") << 2 << QList<int>{} << 2;
-        QTest::newRow("Form2 fresh, B->A") << 2 << QList<int>{} << 3;
-        QTest::newRow("Form2 fresh, empty B") << 2 << QList<int>{} << 4;
-        QTest::newRow("Form2 fill a full B") << 2 << QList<int>{6} << 6;
-        QTest::newRow("Form2 pour into a full B") << 2 << QList<int>{6, 5} << 1;
-        QTest::newRow("Form2 pour into a full A") << 2 << QList<int>{5, 6} << 3;
-        QTest::newRow("Form8 fill a full A") << 8 << QList<int>{5} << 5;
-        QTest::newRow("Form9 pour from an empty A") << 9 << QList<int>{6, 3, 2} << 1;
-        QTest::newRow("Form3 empty an empty B") << 3 << QList<int>{5} << 4;
-        QTest::newRow("Form4 fresh, A->B") << 4 << QList<int>{} << 1;
-        QTest::newRow("Form4 fresh, A->С into a full C") << 4 << QList<int>{} << 2;
-        QTest::newRow("Form4 fresh, B->A") << 4 << QList<int>{} << 3;
-        QTest::newRow("Form4 fresh, B->С") << 4 << QList<int>{} << 4;
-        QTest::newRow("Form4 A->B into a full B") << 4 << QList<int>{6} << 1;
-        QTest::newRow("Form4 С->B into a full B") << 4 << QList<int>{6} << 6;
-        QTest::newRow("Form7 С->A into a full A") << 7 << QList<int>{5} << 5;
-        QTest::newRow("Form7 B->A into a full A") << 7 << QList<int>{6, 3} << 3;
-        QTest::newRow("Form6 solved") << 6 << QList<int>{6, 3, 2, 3} << 5;
-        QTest::newRow("Form2 solved") << 2 << QList<int>{6, 3, 2, 3, 6, 3} << 2;
+        QTest::newRow("honey fresh, A->B") << int(Honey) << QList<int>{} << 1;
+        QTest::newRow("honey fresh, empty A") << int(Honey) << QList<int>{} << 2;
+        QTest::newRow("honey fresh, B->A") << int(Honey) << QList<int>{} << 3;
+        QTest::newRow("honey fresh, empty B") << int(Honey) << QList<int>{} << 4;
+        QTest::newRow("honey fill a full B") << int(Honey) << QList<int>{6} << 6;
+        QTest::newRow("honey pour into a full B") << int(Honey) << QList<int>{6, 5} << 1;
+        QTest::newRow("honey pour into a full A") << int(Honey) << QList<int>{5, 6} << 3;
+        QTest::newRow("soup fill a full A") << int(Soup) << QList<int>{5} << 5;
+        QTest::newRow("sponge pour from an empty A") << int(Sponge) << QList<int>{6, 3, 2} << 1;
+        QTest::newRow("heroes empty an empty B") << int(Heroes) << QList<int>{5} << 4;
+        QTest::newRow("milk fresh, A->B") << int(Milk) << QList<int>{} << 1;
+        QTest::newRow("milk fresh, A->С into a full C") << int(Milk) << QList<int>{} << 2;
+        QTest::newRow("milk fresh, B->A") << int(Milk) << QList<int>{} << 3;
+        QTest::newRow("milk fresh, B->С") << int(Milk) << QList<int>{} << 4;
+        QTest::newRow("milk A->B into a full B") << int(Milk) << QList<int>{6} << 1;
+        QTest::newRow("milk С->B into a full B") << int(Milk) << QList<int>{6} << 6;
+        QTest::newRow("potion С->A into a full A") << int(Potion) << QList<int>{5} << 5;
+        QTest::newRow("potion B->A into a full A") << int(Potion) << QList<int>{6, 3} << 3;
+        QTest::newRow("jam solved") << int(Jam) << QList<int>{6, 3, 2, 3} << 5;
+        QTest::newRow("honey solved") << int(Honey) << QList<int>{6, 3, 2, 3, 6, 3} << 2;
     }
     void refusals()
     {
-        QFETCH(int, window);
+        QFETCH(int, index);
         QFETCH(QList<int>, before);
         QFETCH(int, button);
 
-        Game game = restarted(window);
+        Game game = restarted(index);
         QVERIFY(pressAll(game, before));
         const QString state = snapshot(game);
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(!game.press(button));
+            QCOMPARE(game.press(button), PressResult::Refused);
             QCOMPARE(snapshot(game), state);
         }
     }
@@ -225,161 +210,132 @@ private slots:
     // is no solution; the right column is, whichever way it was reached.
     void goalCells_data()
     {
-        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("litres");
         QTest::addColumn<bool>("solved");
-        QTest::newRow("Form6 only A right") << 6 << QStringList{"1", "4", "2"} << false;
-        QTest::newRow("Form6 both right") << 6 << QStringList{"1", "0", "6"} << true;
-        QTest::newRow("Form7 only B right") << 7 << QStringList{"1", "3", "2"} << false;
-        QTest::newRow("Form7 both right") << 7 << QStringList{"0", "3", "3"} << true;
-        QTest::newRow("Form4 4 L in C, not B") << 4 << QStringList{"3", "1", "4"} << false;
-        QTest::newRow("Form4 4 L in B and in C") << 4 << QStringList{"0", "4", "4"} << true;
-        QTest::newRow("Form5 6 L in C, not B") << 5 << QStringList{"5", "1", "6"} << false;
+        QTest::newRow("jam: only A right") << int(Jam) << QStringList{"1", "4", "2"} << false;
+        QTest::newRow("jam: both right") << int(Jam) << QStringList{"1", "0", "6"} << true;
+        QTest::newRow("potion: only B right") << int(Potion) << QStringList{"1", "3", "2"} << false;
+        QTest::newRow("potion: both right") << int(Potion) << QStringList{"0", "3", "3"} << true;
+        QTest::newRow("milk: 4 L in C, not B") << int(Milk) << QStringList{"3", "1", "4"} << false;
+        QTest::newRow("milk: 4 L in B and C") << int(Milk) << QStringList{"0", "4", "4"} << true;
+        QTest::newRow("fence: 6 L in C, not B")
+            << int(Fence) << QStringList{"5", "1", "6"} << false;
     }
     void goalCells()
     {
-        QFETCH(int, window);
+        QFETCH(int, index);
         QFETCH(QStringList, litres);
         QFETCH(bool, solved);
 
-        const std::optional<QList<int>> path = pathTo(window, litres);
+        const std::optional<QList<int>> path = pathTo(index, litres);
         QVERIFY(path.has_value());
-        Game game = restarted(window);
-        int solvedCalls = 0;
-        game.setSolvedHandler([&] { ++solvedCalls; });
-        QVERIFY(pressAll(game, *path));
+        Game game = restarted(index);
+        QVERIFY(pressAll(game, path->mid(0, path->size() - 1)));
+        QCOMPARE(game.press(path->last()), solved ? PressResult::Solved : PressResult::Moved);
         QCOMPARE(lastColumn(game), litres);
-        QCOMPARE(game.message() == kCompletionMessage, solved);
+        QCOMPARE(game.solved(), solved);
         QCOMPARE(game.pourButtonsEnabled(), !solved);
-        QCOMPARE(solvedCalls, solved ? 1 : 0);
     }
 
-    // "Заново" in the solved state unlocks the buttons and clears the message and the table;
-    // solving again tells the main menu again.
+    // "Заново" in the solved state unlocks the buttons and clears the table; the puzzle can be
+    // solved again.
     void restartAfterSolving()
     {
-        Game game = restarted(6);
-        int solvedCalls = 0;
-        game.setSolvedHandler([&] { ++solvedCalls; });
+        Game game = restarted(Jam);
         QVERIFY(pressAll(game, {6, 3, 2, 3}));
-        QCOMPARE(solvedCalls, 1);
+        QVERIFY(game.solved());
         game.restart();
-        QVERIFY(game.pourButtonsEnabled());
-        QVERIFY(game.message().empty());
-        QCOMPARE(game.K(), 2);
-        QCOMPARE(column(game, 1), column(restarted(6), 1));
-        for (int c = 2; c <= kStepColumns; ++c)
-            QCOMPARE(column(game, c).join(""), QString());
-        QCOMPARE(fixture::heights(game), fixture::heights(restarted(6)));
+        QCOMPARE(snapshot(game), snapshot(restarted(Jam)));
         QVERIFY(pressAll(game, {6, 3, 2, 3}));
-        QCOMPARE(solvedCalls, 2);
+        QVERIFY(game.solved());
     }
 
     // A full table: 24 moves in a two-vessel puzzle, 23 in a three-vessel one. Filler moves
     // that never meet the goal and end where they started, then optionally a solution.
     void fullTable_data()
     {
-        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("index");
         QTest::addColumn<QList<int>>("buttons");
         QTest::addColumn<bool>("goalInLastColumn");
 
-        QList<int> fill2; // fill A, empty A: B stays empty
+        QList<int> fillAndEmptyA;
         for (int i = 0; i < 12; ++i)
-            fill2 << 5 << 2;
-        QTest::newRow("Form2 24 moves") << 2 << fill2 << false;
-        QTest::newRow("Form2 goal in column 24")
-            << 2 << fill2.mid(0, 18) + QList<int>{6, 3, 2, 3, 6, 3} << true;
+            fillAndEmptyA << 5 << 2;
+        QTest::newRow("honey 24 moves") << int(Honey) << fillAndEmptyA << false;
+        QTest::newRow("honey goal in column 24")
+            << int(Honey) << fillAndEmptyA.mid(0, 18) + QList<int>{6, 3, 2, 3, 6, 3} << true;
 
-        QList<int> fill4; // С->A, A->B, B->С: back to the start, B never above 3
+        QList<int> roundTrip; // С->A, A->B, B->С: back to the start, B never above 3
         for (int i = 0; i < 7; ++i)
-            fill4 << 5 << 1 << 4;
-        QTest::newRow("Form4 23 moves") << 4 << fill4.mid(0, 21) + QList<int>{5, 2} << false;
-        QTest::newRow("Form4 goal in column 24")
-            << 4 << fill4.mid(0, 15) + QList<int>{5, 2} + QList<int>{6, 3, 2, 3, 6, 3} << true;
+            roundTrip << 5 << 1 << 4;
+        QTest::newRow("milk 23 moves")
+            << int(Milk) << roundTrip.mid(0, 21) + QList<int>{5, 2} << false;
+        QTest::newRow("milk goal in column 24")
+            << int(Milk) << roundTrip.mid(0, 15) + QList<int>{5, 2} + QList<int>{6, 3, 2, 3, 6, 3}
+            << true;
     }
     void fullTable()
     {
-        QFETCH(int, window);
+        QFETCH(int, index);
         QFETCH(QList<int>, buttons);
         QFETCH(bool, goalInLastColumn);
 
-        Game game = restarted(window);
-        const int firstColumn = game.K();
-        QCOMPARE(firstColumn + int(buttons.size()) - 1, kStepColumns);
-        int solvedCalls = 0;
-        game.setSolvedHandler([&] { ++solvedCalls; });
-
+        Game game = restarted(index);
+        QCOMPARE(game.stepCounter() + int(buttons.size()) - 1, kStepColumns);
         QVERIFY(pressAll(game, buttons.mid(0, buttons.size() - 1)));
-        QCOMPARE(game.K(), kStepColumns); // K = 24 does not restart
-        QVERIFY(game.pourButtonsEnabled());
-        QCOMPARE(solvedCalls, 0);
-        QVERIFY(game.press(buttons.last()));
+        QCOMPARE(game.stepCounter(), kStepColumns); // the last column is still to come
+        QVERIFY(!game.solved());
+        const PressResult last = game.press(buttons.last());
 
         if (goalInLastColumn) {
             // The winning plan and the congratulation stay; nothing more can be poured.
-            QCOMPARE(solvedCalls, 1);
-            QCOMPARE(game.K(), kStepColumns + 1);
-            QCOMPARE(game.message(), std::string(kCompletionMessage));
+            QCOMPARE(last, PressResult::Solved);
+            QCOMPARE(game.writtenColumns(), kStepColumns);
             QVERIFY(!game.pourButtonsEnabled());
-            for (int c = 1; c <= kStepColumns; ++c)
-                QVERIFY(!column(game, c).contains(QString()));
             const QString solved = snapshot(game);
             for (int button = 1; button <= kPourButtons; ++button)
-                QVERIFY(!game.press(button));
+                QCOMPARE(game.press(button), PressResult::Refused);
             QCOMPARE(snapshot(game), solved);
             game.restart();
+        } else {
+            QCOMPARE(last, PressResult::Moved);
         }
-        // The table starts afresh, the bars with it.
-        const Game fresh = restarted(window);
-        QCOMPARE(game.K(), fresh.K());
-        for (int c = 1; c <= kStepColumns; ++c)
-            QCOMPARE(column(game, c), column(fresh, c));
-        QCOMPARE(fixture::heights(game), fixture::heights(fresh));
-        if (game.puzzle().family == Family::ThreeVessel)
-            QCOMPARE(game.bar(VesselC), fresh.bar(VesselC));
-        QVERIFY(game.pourButtonsEnabled());
-        QVERIFY(game.message().empty());
+        // The table starts afresh.
+        QCOMPARE(snapshot(game), snapshot(restarted(index)));
     }
 
-    // Random presses over every puzzle, checking after each what must always hold.
-    void randomWalkKeepsInvariants()
+    // Random presses over every puzzle, each game checked after every press against the
+    // expectation worked out from the puzzle's texts.
+    void randomPlayAgreesWithTheTexts_data()
     {
-        std::mt19937 random(20261215);
-        for (const Puzzle& p : catalogue()) {
-            Game game(p);
-            game.restart();
-            for (int step = 0; step < 3000; ++step) {
-                if (!game.pourButtonsEnabled() || random() % 200 == 0)
-                    game.restart();
-                const QString before = snapshot(game);
-                const bool moved = game.press(int(random() % 6) + 1);
-                if (!moved)
-                    QCOMPARE(snapshot(game), before);
-                checkInvariants(game);
+        addPuzzleColumn();
+    }
+    void randomPlayAgreesWithTheTexts()
+    {
+        QFETCH(int, index);
+        std::mt19937 random(20261216u + unsigned(index));
+        Game game = restarted(index);
+        model::PourModel expected = modelOf(puzzle(index));
+        QList<int> pressed;
+        for (int step = 0; step < 3000; ++step) {
+            if (game.solved() || random() % 200 == 0) {
+                game.restart();
+                expected.restart();
+                pressed << 0;
             }
+            const int button = int(random() % kPourButtons) + 1;
+            pressed << button;
+            const bool moved = game.press(button) != PressResult::Refused;
+            QCOMPARE(moved, expected.press(button));
+            QCOMPARE(game.solved(), expected.solved());
+            const QList<QStringList> table = expected.columns();
+            for (int c = 1; c <= kStepColumns; ++c)
+                if (column(game, c) != table[c - 1])
+                    QFAIL(qPrintable(QString("column %1 differs after buttons %2 (0 = restart)")
+                                         .arg(c)
+                                         .arg(buttonList(pressed))));
         }
-    }
-
-private:
-    static void checkInvariants(const Game& game)
-    {
-        const Puzzle& p = game.puzzle();
-        const int n = vesselCount(p);
-        const int last = std::min(game.K() - 1, kStepColumns);
-        for (int c = 1; c <= kStepColumns; ++c)
-            for (int row = 1; row <= n; ++row)
-                QCOMPARE(game.cell(c, row).empty(), c > last);
-        int sum = 0;
-        for (int v = 0; v < n; ++v) {
-            const int litres = last >= 1 ? std::stoi(game.cell(last, v + 1)) : 0;
-            QVERIFY(litres >= 0 && litres <= p.vessels[std::size_t(v)].capacity);
-            QCOMPARE(game.bar(v).height, litres * p.pixelsPerLitre);
-            if (game.bar(v).height > 0)
-                QCOMPARE(game.bar(v).top + game.bar(v).height, bottomLine(p, v));
-            sum += litres;
-        }
-        if (p.family == Family::ThreeVessel)
-            QCOMPARE(sum, p.vessels[VesselC].capacity);
     }
 };
 

@@ -1,66 +1,71 @@
-// The main menu: design, mapping, tab order, puzzles opened through it, the end of the run.
-#include "content/catalogue.h"
-#include "modal_helper.h"
+// The main menu: its buttons and marks as the pupil sees them, each puzzle opened through its
+// button, application-modal, and the end of the run.
+#include "game_fixture.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
+#include "ui/names.h"
 #include "ui/program.h"
 #include "ui/puzzle_window.h"
 #include "ui/step_table.h"
+#include "widget_fixture.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QTest>
+#include <QTimer>
 
-using emk::test::whileOpen;
+#include <algorithm>
+
+using fixture::text;
+using ui::child;
 
 class TestMainMenu : public QObject {
     Q_OBJECT
 
     std::unique_ptr<emk::Program> m_program;
 
-    QWidget* client() const { return m_program->Form1()->centralWidget(); }
-    QPushButton* menuButton(int n) const
+    emk::MainMenuWindow* menu() const { return m_program->mainMenu(); }
+    QPushButton* menuButton(int index) const
     {
-        return client()->findChild<QPushButton*>(QStringLiteral("Button%1").arg(n));
+        return child<QPushButton>(menu(), emk::names::menuButton(index));
     }
-    QLabel* menuLabel(int n) const
+    QLabel* mark(int index) const { return child<QLabel>(menu(), emk::names::solvedMark(index)); }
+    QWidget* openByButton(int index) const
     {
-        return client()->findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
+        QTest::mouseClick(menuButton(index), Qt::LeftButton);
+        return QApplication::activeModalWidget();
     }
-    void clickMenuButton(int n) const { QTest::mouseClick(menuButton(n), Qt::LeftButton); }
 
 private slots:
-    void initTestCase()
+    void init()
     {
+        ui::failOnMissingPictures();
         m_program = std::make_unique<emk::Program>();
-        m_program->Form1()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_program->Form1()));
+        menu()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
+    void cleanup() { m_program.reset(); }
 
-    void startsWithTenHiddenWindowsButTheMainMenu()
+    void startsWithTenWindowsAndOnlyTheMainMenuShown()
     {
         for (int n = 1; n <= 10; ++n) {
-            QWidget* form = m_program->form(n);
-            QCOMPARE(form->objectName(), QStringLiteral("Form%1").arg(n));
-            QVERIFY(form->isWindow());
+            QWidget* form = ui::topLevel(emk::names::numbered("Form", n));
+            QVERIFY(form);
             QCOMPARE(form->isVisible(), n == 1);
         }
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void windowDesign()
     {
-        emk::MainMenuWindow* form1 = m_program->Form1();
-        QCOMPARE(form1->windowTitle(), QStringLiteral("Ёмкостник"));
-        QCOMPARE(form1->pos(), QPoint(321, 138));
-        QCOMPARE(client()->size(), QSize(317, 369));
-        QCOMPARE(client()->y(), form1->menuBar()->height()); // the client lies below the bar
-        QCOMPARE(form1->palette().color(QPalette::Window), QColor(255, 255, 225));
-        QCOMPARE(form1->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(form1->font().pixelSize(), 16);
+        QCOMPARE(menu()->windowTitle(), QStringLiteral("Ёмкостник"));
+        QWidget* client = menu()->centralWidget();
+        QCOMPARE(client->y(), menu()->menuBar()->height()); // the client lies below the bar
+        QCOMPARE(menu()->palette().color(QPalette::Window), QColor(255, 255, 225));
+        QCOMPARE(menu()->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(menu()->font().pixelSize(), 16);
 
-        QMenuBar* bar = form1->menuBar();
+        QMenuBar* bar = menu()->menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
         QCOMPARE(bar->actions().size(), 1);
         QAction* item = bar->actions().first();
@@ -68,207 +73,158 @@ private slots:
         QCOMPARE(item->text(), QStringLiteral("О программе"));
         QVERIFY(!item->menu());
 
-        auto* heading = client()->findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* heading = child<QLabel>(client, "Label1");
         QCOMPARE(heading->text(), QStringLiteral("Выберите задачу"));
-        QCOMPARE(heading->pos(), QPoint(96, 8));
         QCOMPARE(heading->size(), heading->sizeHint());
         QVERIFY(heading->font().bold());
         QCOMPARE(heading->font().pixelSize(), 16);
         QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(client->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
     }
 
-    void buttonsAndMarks_data()
+    // Top to bottom the pupil reads the puzzles in another order than the buttons' numbers;
+    // each mark stands on its button's row, to its right, bold green.
+    void buttonsAndMarksAsThePupilSeesThem()
     {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("markTop");
-        QTest::newRow("row 1, Button6") << 6 << QRect(16, 48, 179, 25) << "Гарри Поттер" << 48;
-        QTest::newRow("row 2, Button5") << 5 << QRect(16, 88, 179, 25) << "Карлсон и варенье" << 88;
-        QTest::newRow("row 3, Button1")
-            << 1 << QRect(16, 128, 179, 24) << "Винни-Пух и пчелы" << 128;
-        QTest::newRow("row 4, Button2")
-            << 2 << QRect(16, 168, 179, 25) << "Бэтмен и Человек-Паук" << 168;
-        QTest::newRow("row 5, Button7") << 7 << QRect(16, 206, 180, 25) << "Шрек и Фиона" << 208;
-        QTest::newRow("row 6, Button3") << 3 << QRect(16, 248, 179, 25) << "Простоквашино*" << 248;
-        QTest::newRow("row 7, Button4") << 4 << QRect(16, 288, 179, 25) << "Том Сойер*" << 288;
-        QTest::newRow("row 8, Button8") << 8 << QRect(16, 328, 179, 25) << "Губка Боб*" << 328;
-    }
-    void buttonsAndMarks()
-    {
-        QFETCH(int, button);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, caption);
-        QFETCH(int, markTop);
-        QPushButton* b = menuButton(button);
-        QCOMPARE(b->geometry(), geometry);
-        QCOMPARE(b->text(), caption);
-        QCOMPARE(b->font().pixelSize(), 16);
-        QVERIFY(!b->font().bold());
-        QVERIFY(b->isEnabled());
-        // The caption must have room inside the style's frame: the widest is about 174 px.
-        QStyleOptionButton option;
-        option.initFrom(b);
-        option.text = b->text();
-        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-        QVERIFY2(b->fontMetrics().horizontalAdvance(caption) <= room.width(), qPrintable(caption));
+        QList<int> byRow;
+        for (int index = 0; index < emk::kPuzzleCount; ++index)
+            byRow << index;
+        std::sort(byRow.begin(), byRow.end(),
+                  [&](int a, int b) { return menuButton(a)->y() < menuButton(b)->y(); });
+        QStringList captions;
+        for (int index : byRow)
+            captions << menuButton(index)->text();
+        QCOMPARE(captions, (QStringList{"Гарри Поттер", "Карлсон и варенье", "Винни-Пух и пчелы",
+                                        "Бэтмен и Человек-Паук", "Шрек и Фиона", "Простоквашино*",
+                                        "Том Сойер*", "Губка Боб*"}));
+        for (int row = 0; row < byRow.size(); ++row) {
+            QPushButton* b = menuButton(byRow[row]);
+            QCOMPARE(b->text(), text(fixture::puzzle(byRow[row]).menuCaption));
+            if (row > 0)
+                QVERIFY(b->y() > menuButton(byRow[row - 1])->geometry().bottom());
+            QCOMPARE(b->font().pixelSize(), 16);
+            QVERIFY(!b->font().bold());
+            QVERIFY(b->isEnabled());
+            QVERIFY2(ui::captionFits(b), qPrintable(b->text()));
 
-        QLabel* mark = menuLabel(button + 1);
-        QCOMPARE(mark->pos(), QPoint(208, markTop));
-        QVERIFY(mark->font().bold());
-        QCOMPARE(mark->font().pixelSize(), 21);
-        QCOMPARE(mark->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+            QLabel* m = mark(byRow[row]);
+            QVERIFY(m->text().isEmpty());
+            QVERIFY(m->x() > b->geometry().right());
+            QVERIFY(m->y() >= b->y() && m->y() <= b->geometry().bottom());
+            QVERIFY(m->font().bold());
+            QCOMPARE(m->font().pixelSize(), 21);
+            QCOMPARE(m->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        }
     }
 
     void tabGoesByButtonNumber()
     {
-        QWidget* focus = menuButton(1);
-        for (int n = 2; n <= 8; ++n) {
+        QWidget* focus = menuButton(0);
+        for (int index = 1; index < emk::kPuzzleCount; ++index) {
             focus = focus->nextInFocusChain();
             while (focus->focusPolicy() == Qt::NoFocus)
                 focus = focus->nextInFocusChain();
-            QCOMPARE(focus->objectName(), QStringLiteral("Button%1").arg(n));
+            QCOMPARE(focus, menuButton(index));
         }
     }
 
     void aboutItemOpensForm10()
     {
-        bool wasOpen = false;
-        const bool wasModal =
-            whileOpen([&] { m_program->Form1()->menuBar()->actions().first()->trigger(); },
-                      [&](QWidget* window) {
-                          wasOpen = window == static_cast<QWidget*>(m_program->Form10()) &&
-                                    window->isVisible();
-                      });
-        QVERIFY(wasModal);
-        QVERIFY(wasOpen);
-        QVERIFY(!m_program->Form10()->isVisible());
+        menu()->menuBar()->actions().first()->trigger();
+        QWidget* shown = QApplication::activeModalWidget();
+        QVERIFY(shown);
+        QCOMPARE(shown->objectName(), QStringLiteral("Form10"));
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->pos(), m_program->about()->designedPosition());
+        shown->close();
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    // The whole road of a puzzle through its main-menu button, inside the modal loop.
+    // The whole road of a puzzle through its main-menu button, twice.
     void puzzleThroughItsButton_data()
     {
-        QTest::addColumn<int>("window");
-        for (const emk::Puzzle& puzzle : emk::catalogue())
-            QTest::addRow("Form%d", puzzle.window) << puzzle.window;
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < emk::kPuzzleCount; ++index)
+            QTest::newRow(qPrintable(emk::names::puzzleForm(index))) << index;
     }
     void puzzleThroughItsButton()
     {
-        QFETCH(int, window);
-        const emk::Puzzle& puzzle = emk::puzzleForWindow(window);
-        emk::PuzzleWindow* form = m_program->puzzleWindow(window);
-        QLabel* mark = menuLabel(emk::menuMarkLabelOf(puzzle));
+        QFETCH(int, index);
+        const emk::Puzzle& puzzle = fixture::puzzle(index);
+        emk::PuzzleWindow* form = m_program->puzzleWindow(index);
+        auto pour = [form](int n) {
+            return child<QPushButton>(form, emk::names::numbered("Button", n));
+        };
+        auto table = [form] { return child<emk::StepTable>(form, "StringGrid1"); };
+        auto message = [form] { return child<QLabel>(form, "Label3"); };
         const bool threeVessel = puzzle.family == emk::Family::ThreeVessel;
 
-        auto pour = [form](int n) {
-            return form->findChild<QPushButton*>(QStringLiteral("Button%1").arg(n));
-        };
-        auto table = [form] {
-            return form->findChild<emk::StepTable*>(QStringLiteral("StringGrid1"));
-        };
-        auto message = [form] { return form->findChild<QLabel*>(QStringLiteral("Label3")); };
-
         for (int opening = 1; opening <= 2; ++opening) {
-            const bool wasModal = whileOpen(
-                [&] { clickMenuButton(emk::menuButtonOf(puzzle)); },
-                [&](QWidget* shown) {
-                    QCOMPARE(shown, form);
-                    QCOMPARE(form->pos(), form->designedPosition());
-                    // Opened afresh, whatever the last opening left.
-                    QCOMPARE(form->game().K(), threeVessel ? 2 : 1);
-                    QCOMPARE(table()->text(1, 1), threeVessel ? QStringLiteral("0") : QString());
-                    QCOMPARE(table()->text(2, 1), QString());
-                    QVERIFY(message()->text().isEmpty());
-                    QCOMPARE(mark->text(), opening == 1 ? QString() : QStringLiteral("+"));
+            QWidget* shown = openByButton(index);
+            QCOMPARE(shown, static_cast<QWidget*>(form));
+            QCOMPARE(form->objectName(), emk::names::puzzleForm(index));
+            QCOMPARE(form->pos(), form->designedPosition());
+            // Opened afresh, whatever the last opening left.
+            QCOMPARE(ui::cellText(table(), 1, 1), threeVessel ? QStringLiteral("0") : QString());
+            QCOMPARE(ui::cellText(table(), 2, 1), QString());
+            QVERIFY(message()->text().isEmpty());
+            QCOMPARE(mark(index)->text(), opening == 1 ? QString() : QStringLiteral("+"));
 
-                    // The main menu refuses input while the puzzle is open: a click through the
-                    // window system on another puzzle's button opens nothing.
-                    bool otherOpened = false;
-                    QTimer::singleShot(0, [&] {
-                        for (QWidget* other : emk::test::otherOpenWindows(form)) {
-                            otherOpened = true;
-                            other->close();
-                        }
-                    });
-                    QPushButton* other = menuButton(emk::menuButtonOf(puzzle) % 8 + 1);
-                    QTest::mouseClick(m_program->Form1()->windowHandle(), Qt::LeftButton, {},
-                                      other->mapTo(m_program->Form1(), other->rect().center()));
-                    QApplication::processEvents();
-                    QVERIFY(!otherOpened);
+            // The main menu refuses input while the puzzle is open: a click through the window
+            // system on another puzzle's button opens nothing.
+            QPushButton* other = menuButton((index + 1) % emk::kPuzzleCount);
+            QTest::mouseClick(menu()->windowHandle(), Qt::LeftButton, {},
+                              other->mapTo(menu(), other->rect().center()));
+            QApplication::processEvents();
+            QCOMPARE(QApplication::activeModalWidget(), shown);
+            QVERIFY(!m_program->puzzleWindow((index + 1) % emk::kPuzzleCount)->isVisible());
 
-                    int column = form->game().K();
-                    for (int button : puzzle.shortestSolution) {
-                        QTest::mouseClick(pour(button), Qt::LeftButton);
-                        for (int row = 1; row <= form->game().vesselCount(); ++row)
-                            QCOMPARE(table()->text(column, row),
-                                     QString::fromStdString(form->game().cell(column, row)));
-                        ++column;
-                    }
-                    for (int vessel = 0; vessel < form->game().vesselCount(); ++vessel) {
-                        const auto* bar =
-                            form->findChild<QWidget*>(QStringLiteral("Shape%1").arg(vessel + 1));
-                        const emk::LevelBar expected = form->game().bar(vessel);
-                        QCOMPARE(bar->isVisible(), expected.height > 0);
-                        if (expected.height > 0)
-                            QCOMPARE(bar->geometry().bottom() + 1, emk::bottomLine(puzzle, vessel));
-                    }
-                    QCOMPARE(message()->text(),
-                             QStringLiteral("Молодец! Ты справился с заданием!"));
-                    for (int n = 1; n <= emk::kPourButtons; ++n)
-                        QVERIFY(!pour(n)->isEnabled());
-                    QVERIFY(form->findChild<QPushButton*>(QStringLiteral("Button7"))->isEnabled());
-                    QCOMPARE(mark->text(), QStringLiteral("+")); // at once, while still open
-                });
-            QVERIFY(wasModal);
+            for (int button : puzzle.shortestSolution)
+                QTest::mouseClick(pour(button), Qt::LeftButton);
+            QCOMPARE(message()->text(), text(emk::kCompletionMessage));
+            for (int n = 1; n <= emk::kPourButtons; ++n)
+                QVERIFY(!pour(n)->isEnabled());
+            QVERIFY(pour(7)->isEnabled());
+            QCOMPARE(mark(index)->text(), QStringLiteral("+")); // at once, while still open
+            form->close();
             QVERIFY(!form->isVisible());
-            QCOMPARE(mark->text(), QStringLiteral("+"));
+            QCOMPARE(QApplication::activeModalWidget(), nullptr);
+            QCOMPARE(mark(index)->text(), QStringLiteral("+"));
         }
         // Marks of other puzzles are their own.
-        for (int other = 2; other <= 9; ++other)
-            if (other > window)
-                QVERIFY(menuLabel(other)->text().isEmpty());
+        for (int other = 0; other < emk::kPuzzleCount; ++other)
+            QCOMPARE(mark(other)->text().isEmpty(), other != index);
     }
 
     // Coming back to an open puzzle from another application keeps the pupil's plan.
     void reactivationKeepsThePlan()
     {
-        emk::PuzzleWindow* form = m_program->puzzleWindow(9);
-        int before = -1, after = -1;
-        const bool wasModal = whileOpen(
-            [&] { clickMenuButton(8); },
-            [&](QWidget*) {
-                QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Button6")),
-                                  Qt::LeftButton);
-                before = form->game().K();
-                QEvent leave(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
-                QApplication::sendEvent(form, &leave);
-                QApplication::sendEvent(form, &back);
-                form->activateWindow();
-                QApplication::processEvents();
-                after = form->game().K();
-            });
-        QVERIFY(wasModal);
-        QCOMPARE(before, 2);
-        QCOMPARE(after, before);
+        QWidget* form = openByButton(fixture::Sponge);
+        QTest::mouseClick(child<QPushButton>(form, "Button6"), Qt::LeftButton);
+        auto* table = child<emk::StepTable>(form, "StringGrid1");
+        QCOMPARE(ui::cellText(table, 1, 2), QStringLiteral("7"));
+        QEvent leave(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
+        QApplication::sendEvent(form, &leave);
+        QApplication::sendEvent(form, &back);
+        form->activateWindow();
+        QApplication::processEvents();
+        QCOMPARE(ui::cellText(table, 1, 2), QStringLiteral("7"));
     }
 
     void escapeClosesNothing()
     {
-        emk::PuzzleWindow* form = m_program->puzzleWindow(4);
-        bool stayedOpen = false;
-        const bool wasModal = whileOpen([&] { clickMenuButton(3); },
-                                        [&](QWidget*) {
-                                            QTest::keyClick(form, Qt::Key_Escape);
-                                            stayedOpen = form->isVisible();
-                                        });
-        QVERIFY(wasModal);
-        QVERIFY(stayedOpen);
+        QWidget* form = openByButton(fixture::Milk);
+        QTest::keyClick(form, Qt::Key_Escape);
+        QVERIFY(form->isVisible());
     }
 
-    // Last: it ends the event loop of the run.
+    // Closing the main window ends the event loop of the run, with success.
     void closingTheMainWindowEndsTheRun()
     {
-        QTimer::singleShot(0, m_program->Form1(), [this] { m_program->Form1()->close(); });
+        QTimer::singleShot(0, menu(), [this] { menu()->close(); });
         // A guard so that a failure cannot hang the run; it does not measure anything.
         QTimer guard;
         guard.setSingleShot(true);

@@ -1,5 +1,8 @@
-// The built-in pictures: each one's format, pixel size and opacity, and the vessel drawings'
-// pixels.
+// The built-in pictures: each one's format, pixel size and opacity as the picture table says,
+// and the vessel drawings' pixels as the windows' vessel slots rely on them.
+#include "picture_table.h"
+#include "ui/vessel_slot.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
@@ -40,38 +43,9 @@ bool everyPixelOpaque(const QImage& image)
     return true;
 }
 
-struct Picture {
-    QString path;
-    QByteArray format;
-    QSize size;
-    bool progressive;
-    bool opaque; // the icons may be transparent; every other picture must not be
-};
-
-QList<Picture> embeddedPictures()
+QString resourceOf(const emk::pictures::Picture& picture)
 {
-    QList<Picture> list = {
-        {":/pictures/vessel_short.png", "png", {174, 155}, false, true},
-        {":/pictures/vessel_middle.png", "png", {174, 224}, false, true},
-        {":/pictures/vessel_tall.png", "png", {174, 280}, false, true},
-        {":/pictures/supply_barrel.png", "png", {201, 272}, false, true},
-        {":/pictures/supply_brook.jpg", "jpeg", {640, 495}, false, true},
-        {":/pictures/supply_tap.jpg", "jpeg", {500, 500}, true, true},
-        {":/pictures/story2.jpg", "jpeg", {268, 319}, false, true},
-        {":/pictures/story3a.png", "png", {468, 600}, false, true},
-        {":/pictures/story3b.jpg", "jpeg", {358, 500}, false, true},
-        {":/pictures/story4.jpg", "jpeg", {500, 488}, false, true},
-        {":/pictures/story5.jpg", "jpeg", {400, 428}, false, true},
-        {":/pictures/story6.jpg", "jpeg", {387, 401}, false, true},
-        {":/pictures/story7.jpg", "jpeg", {640, 480}, false, true},
-        {":/pictures/story8.jpg", "jpeg", {800, 600}, false, true},
-        {":/pictures/story9.jpg", "jpeg", {543, 600}, false, true},
-        {":/pictures/about.jpg", "jpeg", {210, 262}, false, true},
-    };
-    for (int side : {16, 32, 48, 64, 128, 256})
-        list.append(
-            {QString(":/icon/emkostnik-%1.png").arg(side), "png", {side, side}, false, false});
-    return list;
+    return QStringLiteral(":/") + QString::fromLatin1(picture.file.data(), picture.file.size());
 }
 
 // The colour of every pixel in columns [left, right] of row y, or 0 if they differ.
@@ -104,9 +78,13 @@ void TestPictures::embeddedPicture_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("progressive");
     QTest::addColumn<bool>("opaque");
-    for (const Picture& picture : embeddedPictures())
-        QTest::newRow(qPrintable(picture.path)) << picture.path << picture.format << picture.size
-                                                << picture.progressive << picture.opaque;
+    for (const emk::pictures::Picture& picture : emk::pictures::kPictures) {
+        const QString path = resourceOf(picture);
+        QTest::newRow(qPrintable(path))
+            << path << QByteArray(path.endsWith(".jpg") ? "jpeg" : "png")
+            << QSize(picture.width, picture.height) << picture.progressive
+            << (picture.source != emk::pictures::Source::Icon);
+    }
 }
 
 void TestPictures::embeddedPicture()
@@ -133,6 +111,7 @@ void TestPictures::embeddedPicture()
         QVERIFY(everyPixelOpaque(image));
 }
 
+// The table and the embedded files name the same pictures, each once.
 void TestPictures::nothingElseEmbedded()
 {
     QSet<QString> embedded;
@@ -142,8 +121,12 @@ void TestPictures::nothingElseEmbedded()
             embedded.insert(it.next());
     }
     QSet<QString> listed;
-    for (const Picture& picture : embeddedPictures())
-        listed.insert(picture.path);
+    int id = 0;
+    for (const emk::pictures::Picture& picture : emk::pictures::kPictures) {
+        QCOMPARE(int(picture.id), id++); // the table is in Id order
+        listed.insert(resourceOf(picture));
+    }
+    QCOMPARE(listed.size(), id);
     QCOMPARE(embedded, listed);
 }
 
@@ -151,17 +134,20 @@ void TestPictures::vesselDrawing_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("bottomRow");
-    QTest::newRow("short") << ":/pictures/vessel_short.png" << 144;
-    QTest::newRow("middle") << ":/pictures/vessel_middle.png" << 216;
-    QTest::newRow("tall") << ":/pictures/vessel_tall.png" << 274;
+    for (const emk::VesselDrawing* d : {&emk::kShortVessel, &emk::kMiddleVessel, &emk::kTallVessel})
+        QTest::newRow(emk::pictures::picture(d->picture).file.data())
+            << resourceOf(emk::pictures::picture(d->picture)) << d->bottomBand;
 }
 
 void TestPictures::vesselDrawing()
 {
+    namespace d = emk::vessel_drawing;
     QFETCH(QString, path);
     QFETCH(int, bottomRow);
     const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(image.width(), 174);
+    QCOMPARE(image.width(), d::kWidth);
+    const int last = d::kWidth - 1;
+    const int rightWall = d::kInsideEnd;
 
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
@@ -169,24 +155,25 @@ void TestPictures::vesselDrawing()
             colours.insert(image.pixel(x, y));
     QCOMPARE(colours, (QSet<QRgb>{kGround, kOutline, kInside}));
 
-    for (int y = 0; y < 4; ++y)
-        QCOMPARE(runColour(image, y, 0, 173), kGround);
-    for (int y = 4; y <= 8; ++y)
-        QCOMPARE(runColour(image, y, 12, 161), kOutline);
-    for (int y = 27; y < bottomRow; ++y) {
-        QCOMPARE(runColour(image, y, 0, 22), kGround);
-        QCOMPARE(runColour(image, y, 23, 27), kOutline);
-        QCOMPARE(runColour(image, y, 28, 145), kInside);
-        QCOMPARE(runColour(image, y, 146, 150), kOutline);
-        QCOMPARE(runColour(image, y, 151, 173), kGround);
+    for (int y = 0; y < d::kRimTop; ++y)
+        QCOMPARE(runColour(image, y, 0, last), kGround);
+    // The rim runs across nearly the whole width; its ends curve down into the lips.
+    for (int y = d::kRimTop; y < d::kRimTop + d::kStroke; ++y)
+        QCOMPARE(runColour(image, y, 12, last - 12), kOutline);
+    for (int y = d::kWallsStraightFrom; y < bottomRow; ++y) {
+        QCOMPARE(runColour(image, y, 0, d::kWallLeft - 1), kGround);
+        QCOMPARE(runColour(image, y, d::kWallLeft, d::kInsideLeft - 1), kOutline);
+        QCOMPARE(runColour(image, y, d::kInsideLeft, rightWall - 1), kInside);
+        QCOMPARE(runColour(image, y, rightWall, rightWall + d::kStroke - 1), kOutline);
+        QCOMPARE(runColour(image, y, rightWall + d::kStroke, last), kGround);
     }
-    for (int y = bottomRow; y < bottomRow + 5; ++y) {
-        QCOMPARE(runColour(image, y, 0, 22), kGround);
-        QCOMPARE(runColour(image, y, 23, 150), kOutline);
-        QCOMPARE(runColour(image, y, 151, 173), kGround);
+    for (int y = bottomRow; y < bottomRow + d::kStroke; ++y) {
+        QCOMPARE(runColour(image, y, 0, d::kWallLeft - 1), kGround);
+        QCOMPARE(runColour(image, y, d::kWallLeft, rightWall + d::kStroke - 1), kOutline);
+        QCOMPARE(runColour(image, y, rightWall + d::kStroke, last), kGround);
     }
-    for (int y = bottomRow + 5; y < image.height(); ++y)
-        QCOMPARE(runColour(image, y, 0, 173), kGround);
+    for (int y = bottomRow + d::kStroke; y < image.height(); ++y)
+        QCOMPARE(runColour(image, y, 0, last), kGround);
 }
 
 QTEST_MAIN(TestPictures)

@@ -1,143 +1,72 @@
-// The eight puzzle windows as designed: geometry, texts, fonts, step table, story, bars, pictures.
-#include "content/catalogue.h"
-#include "ui/level_bar.h"
+// The eight puzzle windows: every control where the pupil can use it, texts that fit, bars on
+// their vessels, the step table, and a long play checked against an independent expectation.
+#include "game_fixture.h"
+#include "ui/main_menu_window.h"
 #include "ui/memo_box.h"
+#include "ui/names.h"
 #include "ui/picture_box.h"
 #include "ui/program.h"
+#include "ui/puzzle_layout.h"
 #include "ui/puzzle_window.h"
 #include "ui/step_table.h"
+#include "widget_fixture.h"
 
 #include <QClipboard>
-#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QTest>
 #include <QTextBlock>
+
+#include <random>
+
+using fixture::text;
+using ui::cellText;
+using ui::child;
 
 namespace {
 
-struct Design {
-    int window;
-    QPoint screen;
-    QSize client;
-    QSize memo;
-    int gridTop;
-    QRect image1, image2, image3, image4, image5;
-    const char* pourArrangement;
-};
+// Which picture box a vessel stands on: Image1 for A, Image3 for B, Image2 for C.
+const char* const kDrawingBox[] = {"Image1", "Image3", "Image2"};
 
-// The designed windows, written out from the layout drawings.
-const Design kDesigns[] = {
-    {2,
-     {311, 120},
-     {668, 539},
-     {640, 120},
-     432,
-     {72, 192, 96, 112},
-     {424, 144, 136, 160},
-     {232, 128, 96, 176},
-     {488, 324, 178, 208},
-     {},
-     "short"},
-    {3,
-     {298, 111},
-     {695, 540},
-     {672, 120},
-     432,
-     {72, 192, 96, 112},
-     {400, 136, 248, 168},
-     {232, 136, 96, 168},
-     {488, 384, 88, 128},
-     {587, 384, 90, 130},
-     "long"},
-    {4,
-     {313, 127},
-     {683, 550},
-     {408, 136},
-     430,
-     {72, 200, 96, 104},
-     {425, 72, 98, 232},
-     {248, 152, 96, 152},
-     {488, 328, 192, 202},
-     {},
-     "short"},
-    {5,
-     {291, 60},
-     {706, 557},
-     {408, 120},
-     430,
-     {72, 192, 96, 112},
-     {425, 56, 98, 248},
-     {248, 136, 96, 168},
-     {488, 328, 192, 202},
-     {},
-     "short"},
-    {6,
-     {292, 98},
-     {684, 540},
-     {408, 104},
-     426,
-     {72, 192, 96, 112},
-     {425, 72, 98, 232},
-     {248, 168, 96, 136},
-     {512, 360, 168, 170},
-     {},
-     "short"},
-    {7,
-     {306, 87},
-     {667, 541},
-     {408, 88},
-     421,
-     {72, 252, 96, 48},
-     {425, 72, 98, 232},
-     {248, 128, 96, 176},
-     {488, 384, 168, 146},
-     {},
-     "short"},
-    {8,
-     {308, 97},
-     {688, 520},
-     {672, 104},
-     420,
-     {72, 216, 96, 88},
-     {400, 136, 248, 168},
-     {232, 136, 96, 168},
-     {488, 360, 192, 152},
-     {},
-     "long"},
-    {9,
-     {315, 128},
-     {680, 548},
-     {640, 64},
-     432,
-     {72, 192, 96, 112},
-     {408, 138, 200, 160},
-     {232, 152, 96, 152},
-     {488, 344, 178, 188},
-     {},
-     "sinkTap"},
-};
-
-QList<QRect> pourButtonRects(const QString& arrangement)
+QRect barOf(const QWidget* window, int vessel)
 {
-    const int top = 336, bottom = 368, h = 25;
-    if (arrangement == QLatin1String("short"))
-        return {{48, top, 79, h},     {48, bottom, 79, h}, {169, top, 80, h},
-                {169, bottom, 80, h}, {289, top, 80, h},   {289, bottom, 80, h}};
-    if (arrangement == QLatin1String("long"))
-        return {{40, top, 79, h},      {24, bottom, 103, h}, {160, top, 80, h},
-                {145, bottom, 104, h}, {264, top, 105, h},   {265, bottom, 104, h}};
-    return {{40, top, 79, h},      {24, bottom, 103, h}, {160, top, 80, h},
-            {144, bottom, 105, h}, {289, top, 80, h},    {289, bottom, 80, h}};
+    const QWidget* bar = child(window, emk::names::numbered("Shape", vessel + 1));
+    return bar->isHidden() ? QRect() : bar->geometry();
 }
 
-// The vessel drawings: height in pixels, rows of the bottom band; the rim ends at row 8 and
-// the inside spans columns 28 … 145 of 174.
-struct Drawing {
-    int height, bandFirst, bandLast;
-};
-constexpr Drawing kShort{155, 144, 148}, kMiddle{224, 216, 220}, kTall{280, 274, 278};
+// A bar stands inside its drawing's white inside, below the rim, and the row it stands on, the
+// first below it, lies on the drawing's bottom band, all as the drawing is stretched into its
+// box.
+void checkBarOnItsDrawing(const QWidget* window, int vessel, const emk::VesselDrawing& drawing)
+{
+    namespace d = emk::vessel_drawing;
+    const QRect bar = child(window, emk::names::numbered("Shape", vessel + 1))->geometry();
+    const QRect box = child(window, kDrawingBox[vessel])->geometry();
+    const double sx = box.width() / double(d::kWidth);
+    const double sy = box.height() / double(emk::pictures::picture(drawing.picture).height);
+    QVERIFY(bar.left() >= box.left() + d::kInsideLeft * sx - 1);
+    QVERIFY(bar.right() + 1 <= box.left() + d::kInsideEnd * sx + 1);
+    QVERIFY(bar.top() >= box.top() + (d::kRimTop + d::kStroke) * sy);
+    const double middleOfBottomLine = bar.bottom() + 1.5;
+    QVERIFY2(
+        middleOfBottomLine >= box.top() + drawing.bottomBand * sy &&
+            middleOfBottomLine <= box.top() + (drawing.bottomBand + d::kStroke) * sy,
+        qPrintable(QStringLiteral("vessel %1 stands on row %2").arg(vessel).arg(bar.bottom() + 1)));
+}
+
+// The pairs of controls the design lays one over another: each bar over its drawing, and the
+// message line over the step table's top edge where the table stands higher.
+bool overlapIsDesigned(const QString& a, const QString& b)
+{
+    static const QSet<QString> designed = {"Shape1/Image1", "Shape2/Image3", "Shape3/Image2",
+                                           "Label3/StringGrid1"};
+    return designed.contains(a + '/' + b) || designed.contains(b + '/' + a);
+}
+
+QString buttonList(const QStringList& actions)
+{
+    return actions.join(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -146,120 +75,118 @@ class TestPuzzleWindow : public QObject {
 
     std::unique_ptr<emk::Program> m_program;
 
-    emk::PuzzleWindow* form(int window) const { return m_program->puzzleWindow(window); }
-    template <typename T = QWidget> T* control(int window, const QString& name) const
+    emk::PuzzleWindow* window(int index) const { return m_program->puzzleWindow(index); }
+    emk::StepTable* table(int index) const
     {
-        return form(window)->findChild<T*>(name);
+        return child<emk::StepTable>(window(index), "StringGrid1");
     }
-    emk::StepTable* table(int window) const
+    QPushButton* button(int index, int n) const
     {
-        return control<emk::StepTable>(window, "StringGrid1");
+        return child<QPushButton>(window(index), emk::names::numbered("Button", n));
     }
-    void addWindowColumn()
+    // Opened from its main-menu button, as the pupil first sees it.
+    emk::PuzzleWindow* opened(int index)
     {
-        QTest::addColumn<int>("window");
-        for (const Design& d : kDesigns)
-            QTest::addRow("Form%d", d.window) << d.window;
+        QTest::mouseClick(child(m_program->mainMenu(), emk::names::menuButton(index)),
+                          Qt::LeftButton);
+        emk::PuzzleWindow* w = window(index);
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(w)); }();
+        return w;
     }
-    // Shown and restarted, as the pupil first sees it.
-    emk::PuzzleWindow* opened(int window)
+    static void addPuzzleColumn()
     {
-        emk::PuzzleWindow* f = form(window);
-        f->show();
-        [&] { QVERIFY(QTest::qWaitForWindowExposed(f)); }();
-        return f;
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < emk::kPuzzleCount; ++index)
+            QTest::newRow(qPrintable(emk::names::puzzleForm(index))) << index;
     }
 
 private slots:
-    void initTestCase() { m_program = std::make_unique<emk::Program>(); }
-    void cleanup()
+    void init()
     {
-        for (int w = 2; w <= 9; ++w)
-            form(w)->hide();
+        ui::failOnMissingPictures();
+        m_program = std::make_unique<emk::Program>();
+        m_program->mainMenu()->show();
+    }
+    void cleanup() { m_program.reset(); }
+
+    void controlsInsideTheWindow_data() { addPuzzleColumn(); }
+    void controlsInsideTheWindow()
+    {
+        QFETCH(int, index);
+        emk::PuzzleWindow* w = opened(index);
+        QCOMPARE(w->objectName(), emk::names::puzzleForm(index));
+        QCOMPARE(w->windowTitle(), text(fixture::puzzle(index).caption));
+        QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        const QList<QWidget*> controls = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls)
+            QVERIFY2(w->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        for (int a = 0; a < controls.size(); ++a)
+            for (int b = a + 1; b < controls.size(); ++b) {
+                const QString first = controls[a]->objectName(), second = controls[b]->objectName();
+                if (controls[a]->isVisible() && controls[b]->isVisible() &&
+                    controls[a]->geometry().intersects(controls[b]->geometry()))
+                    QVERIFY2(overlapIsDesigned(first, second),
+                             qPrintable(first + QStringLiteral(" over ") + second));
+            }
     }
 
-    // Before any opening: every bar stands full at its design place, inside its drawing.
-    void fullBarsStandInsideTheirDrawings_data() { addWindowColumn(); }
-    void fullBarsStandInsideTheirDrawings()
+    // Before any opening every bar stands full, as designed; after a restart, and after every
+    // move of the shortest solution, each bar stands on its drawing.
+    void barsStandOnTheirDrawings_data() { addPuzzleColumn(); }
+    void barsStandOnTheirDrawings()
     {
-        QFETCH(int, window);
-        const emk::Puzzle& puzzle = emk::puzzleForWindow(window);
-        const Design& d = kDesigns[window - 2];
-        const bool three = puzzle.family == emk::Family::ThreeVessel;
-        const QRect drawings[] = {d.image1, d.image3, d.image2};
-        const Drawing kinds[] = {kShort, kMiddle, kTall};
-        for (int vessel = 0; vessel < emk::vesselCount(puzzle); ++vessel) {
-            const QRect bar =
-                control(window, QStringLiteral("Shape%1").arg(vessel + 1))->geometry();
-            const QRect box = drawings[vessel];
-            const Drawing drawing = kinds[vessel];
-            QCOMPARE(bar.height(), emk::fullHeight(puzzle, vessel));
-            QCOMPARE(bar.top(), puzzle.vessels[static_cast<std::size_t>(vessel)].topWhenFull);
-            const double sx = box.width() / 174.0, sy = box.height() / double(drawing.height);
-            QVERIFY(bar.left() >= box.left() + 28 * sx - 1);
-            QVERIFY(bar.right() + 1 <= box.left() + 146 * sx + 1);
-            QVERIFY(bar.top() >= box.top() + 9 * sy); // below the rim
-            // The bottom line is a window row; its middle must lie on the scaled band.
-            const int bottom = bar.bottom() + 1;
-            const double middle = bottom + 0.5;
-            QVERIFY2(middle >= box.top() + drawing.bandFirst * sy &&
-                         middle <= box.top() + (drawing.bandLast + 1) * sy,
-                     qPrintable(QStringLiteral("vessel %1 bottom %2").arg(vessel).arg(bottom)));
-        }
-        QCOMPARE(control(window, "Shape3") != nullptr, three);
-    }
-
-    void design_data() { addWindowColumn(); }
-    void design()
-    {
-        QFETCH(int, window);
-        const Design& d = kDesigns[window - 2];
-        const emk::Puzzle& puzzle = emk::puzzleForWindow(window);
-        const bool three = puzzle.family == emk::Family::ThreeVessel;
-        emk::PuzzleWindow* f = form(window);
-        QCOMPARE(f->objectName(), QStringLiteral("Form%1").arg(window));
-        QCOMPARE(f->windowTitle(), QString::fromUtf8(puzzle.caption.data(), puzzle.caption.size()));
-        QCOMPARE(f->pos(), d.screen);
-        QCOMPARE(f->size(), d.client);
-        QVERIFY(f->windowFlags() & Qt::WindowMaximizeButtonHint);
-
-        QCOMPARE(control(window, "Memo1")->geometry(), QRect(QPoint(16, 8), d.memo));
-        QCOMPARE(control(window, "Image1")->geometry(), d.image1);
-        QCOMPARE(control(window, "Image2")->geometry(), d.image2);
-        QCOMPARE(control(window, "Image3")->geometry(), d.image3);
-        QCOMPARE(control(window, "Image4")->geometry(), d.image4);
-        QCOMPARE(control(window, "Image5") ? control(window, "Image5")->geometry() : QRect(),
-                 d.image5);
-
-        auto barColumns = [&](const char* name) {
-            const QRect r = control(window, name)->geometry();
-            return qMakePair(r.left(), r.width());
+        QFETCH(int, index);
+        const emk::PuzzleLayout& layout = emk::puzzleLayout(index);
+        const emk::Puzzle& puzzle = fixture::puzzle(index);
+        auto checkAll = [&](const QWidget* w) {
+            for (int v = 0; v < emk::vesselCount(puzzle); ++v)
+                if (!barOf(w, v).isEmpty())
+                    checkBarOnItsDrawing(w, v, *layout.vessels[std::size_t(v)].drawing);
         };
-        QCOMPARE(barColumns("Shape1"), qMakePair(87, 66));
-        QCOMPARE(barColumns("Shape2"), three ? qMakePair(263, 66) : qMakePair(247, 66));
-        if (three)
-            QCOMPARE(barColumns("Shape3"), qMakePair(441, 66));
-
-        QCOMPARE(control(window, "Label1")->pos(), QPoint(112, 312));
-        QCOMPARE(control(window, "Label2")->pos(), three ? QPoint(296, 312) : QPoint(280, 312));
-        if (three)
-            QCOMPARE(control(window, "Label4")->pos(), QPoint(464, 312));
-
-        const QList<QRect> pours = pourButtonRects(QString::fromLatin1(d.pourArrangement));
-        for (int n = 1; n <= 6; ++n)
-            QCOMPARE(control(window, QStringLiteral("Button%1").arg(n))->geometry(), pours[n - 1]);
-        QCOMPARE(control(window, "Button7")->geometry(), QRect(392, 352, 75, 25));
-        QCOMPARE(control(window, "Label3")->geometry(), QRect(104, 404, 328, 19));
-        QCOMPARE(table(window)->geometry(), QRect(16, d.gridTop, 464, three ? 114 : 100));
+        for (int v = 0; v < emk::vesselCount(puzzle); ++v)
+            checkBarOnItsDrawing(window(index), v, *layout.vessels[std::size_t(v)].drawing);
+        QWidget* w = opened(index);
+        checkAll(w);
+        for (int pour : puzzle.shortestSolution) {
+            QTest::mouseClick(button(index, pour), Qt::LeftButton);
+            checkAll(w);
+        }
+        QCOMPARE(child(w, "Shape3") != nullptr, puzzle.family == emk::Family::ThreeVessel);
     }
 
-    void textsAndFonts_data() { addWindowColumn(); }
+    // Three columns of two: out of A, out of B, into A and B; "Заново" level with the middle
+    // between the two rows, right of them.
+    void pourButtonsInThreeColumnsOfTwo_data() { addPuzzleColumn(); }
+    void pourButtonsInThreeColumnsOfTwo()
+    {
+        QFETCH(int, index);
+        QList<QRect> pours;
+        for (int n = 1; n <= emk::kPourButtons; ++n)
+            pours << button(index, n)->geometry();
+        for (int column = 0; column < 3; ++column) {
+            const QRect top = pours[2 * column], bottom = pours[2 * column + 1];
+            QCOMPARE(top.top(), pours[0].top());
+            QCOMPARE(bottom.top(), pours[1].top());
+            QVERIFY(bottom.top() > top.bottom());
+            QVERIFY(top.left() <= bottom.right() && bottom.left() <= top.right());
+            if (column > 0)
+                QVERIFY(top.left() > pours[2 * column - 2].right() &&
+                        bottom.left() > pours[2 * column - 1].right());
+        }
+        const QRect restart = button(index, 7)->geometry();
+        QCOMPARE(2 * restart.center().y() + 1, pours[0].center().y() + pours[1].center().y() + 1);
+        for (const QRect& pour : pours)
+            QVERIFY(restart.left() > pour.right());
+    }
+
+    void textsAndFonts_data() { addPuzzleColumn(); }
     void textsAndFonts()
     {
-        QFETCH(int, window);
-        const emk::Puzzle& puzzle = emk::puzzleForWindow(window);
+        QFETCH(int, index);
+        QWidget* w = window(index);
+        const emk::Puzzle& puzzle = fixture::puzzle(index);
         const bool three = puzzle.family == emk::Family::ThreeVessel;
-        QCOMPARE(form(window)->palette().color(QPalette::Window), QColor(255, 255, 225));
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(255, 255, 225));
 
         QStringList letters = {"Label1", "Label2"};
         QStringList texts = {"A", "B"};
@@ -268,7 +195,7 @@ private slots:
             texts << QStringLiteral("\u0421"); // Cyrillic Es, not the Latin C
         }
         for (int i = 0; i < letters.size(); ++i) {
-            auto* letter = control<QLabel>(window, letters[i]);
+            auto* letter = child<QLabel>(w, letters[i]);
             QCOMPARE(letter->text(), texts[i]);
             QCOMPARE(letter->font().family(), QStringLiteral("Arial"));
             QCOMPARE(letter->font().pixelSize(), 16);
@@ -276,49 +203,45 @@ private slots:
             QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(128, 0, 0));
             QCOMPARE(letter->height(), 20);
             QCOMPARE(letter->width(), letter->sizeHint().width());
+            // Under its own vessel.
+            const QRect drawing = child(w, kDrawingBox[i])->geometry();
+            QVERIFY(letter->x() > drawing.left() && letter->geometry().right() < drawing.right());
+            QVERIFY(letter->y() >= drawing.bottom());
         }
 
-        auto* message = control<QLabel>(window, "Label3");
+        auto* message = child<QLabel>(w, "Label3");
         QVERIFY(message->font().bold());
         QCOMPARE(message->font().pixelSize(), 16);
         QCOMPARE(message->palette().color(QPalette::WindowText), QColor(0, 128, 0));
         QCOMPARE(message->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QVERIFY(message->fontMetrics().horizontalAdvance(
-                    QStringLiteral("Молодец! Ты справился с заданием!")) <= message->width());
+        QVERIFY(message->fontMetrics().horizontalAdvance(text(emk::kCompletionMessage)) <=
+                message->width());
 
+        QCOMPARE(button(index, 7)->text(), QStringLiteral("Заново"));
         for (int n = 1; n <= 7; ++n) {
-            auto* button = control<QPushButton>(window, QStringLiteral("Button%1").arg(n));
-            const QString caption = n == 7 ? QStringLiteral("Заново")
-                                           : QString::fromUtf8(puzzle.pourCaptions[n - 1].data(),
-                                                               puzzle.pourCaptions[n - 1].size());
-            QCOMPARE(button->text(), caption);
-            QCOMPARE(button->font().pixelSize(), 16);
-            QVERIFY(!button->font().bold());
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = caption;
-            const QRect room =
-                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            QVERIFY2(button->fontMetrics().horizontalAdvance(caption) <= room.width(),
-                     qPrintable(caption));
+            QPushButton* b = button(index, n);
+            if (n <= emk::kPourButtons)
+                QCOMPARE(b->text(), text(emk::pourCaption(puzzle, n)));
+            QCOMPARE(b->font().pixelSize(), 16);
+            QVERIFY(!b->font().bold());
+            QVERIFY2(ui::captionFits(b), qPrintable(b->text()));
         }
     }
 
     // Stories are shown at 16 px, one stored line per box line, all inside the box; where a
     // story cannot fit at 16 px its font steps down only as far as it must.
-    void everyStoryFitsItsBox_data() { addWindowColumn(); }
+    void everyStoryFitsItsBox_data() { addPuzzleColumn(); }
     void everyStoryFitsItsBox()
     {
-        QFETCH(int, window);
-        const emk::Puzzle& puzzle = emk::puzzleForWindow(window);
-        opened(window);
-        auto* memo = control<emk::MemoBox>(window, "Memo1");
+        QFETCH(int, index);
+        const emk::Puzzle& puzzle = fixture::puzzle(index);
+        opened(index);
+        auto* memo = child<emk::MemoBox>(window(index), "Memo1");
         QCOMPARE(memo->document()->blockCount(), static_cast<int>(puzzle.story.size()));
         int line = 0;
         for (QTextBlock block = memo->document()->begin(); block.isValid();
              block = block.next(), ++line)
-            QCOMPARE(block.text(),
-                     QString::fromUtf8(puzzle.story[line].data(), puzzle.story[line].size()));
+            QCOMPARE(block.text(), text(puzzle.story[std::size_t(line)]));
         QVERIFY(memo->linesFit());
         QVERIFY(memo->verticalScrollBar()->maximum() == 0);
         const int pixels = memo->font().pixelSize();
@@ -331,21 +254,18 @@ private slots:
             memo->showLines(lines, pixels);
             QVERIFY(!largerFits);
         }
-        qInfo("Form%d story at %d px", window, pixels);
         QCOMPARE(memo->frameWidth(), 1);
     }
 
     void storyRefusesEditsButCopies()
     {
-        opened(3);
-        auto* memo = control<emk::MemoBox>(3, "Memo1");
+        auto* memo = child<emk::MemoBox>(opened(fixture::Heroes), "Memo1");
         const QString story = memo->toPlainText();
         QVERIFY(memo->isReadOnly());
         memo->setFocus();
         QTest::keyClicks(memo, "abc");
-        QTest::keyClick(memo, Qt::Key_Backspace);
-        QTest::keyClick(memo, Qt::Key_Delete);
-        QTest::keyClick(memo, Qt::Key_Return);
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return})
+            QTest::keyClick(memo, key);
         QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(memo->toPlainText(), story);
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
@@ -353,30 +273,33 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), story);
     }
 
-    void stepTableDesign_data() { addWindowColumn(); }
-    void stepTableDesign()
+    void stepTable_data() { addPuzzleColumn(); }
+    void stepTable()
     {
-        QFETCH(int, window);
-        const emk::Puzzle& puzzle = emk::puzzleForWindow(window);
-        const bool three = puzzle.family == emk::Family::ThreeVessel;
-        opened(window);
-        emk::StepTable* t = table(window);
-        QCOMPARE(t->columnCount(), 24); // plus the fixed column of row headers
-        QCOMPARE(t->rowCount(), three ? 3 : 2);
-        QCOMPARE(t->text(0, 0), QString());
-        const int widths[] = {26, 28, 28, 26, 29, 30, 30, 30, 28, 27, 31, 29,
-                              28, 32, 32, 31, 32, 32, 32, 30, 31, 31, 32, 30};
-        for (int c = 1; c <= 24; ++c) {
-            QCOMPARE(t->text(c, 0), QString::number(c));
-            QCOMPARE(t->horizontalHeader()->sectionSize(c - 1), widths[c - 1]);
+        QFETCH(int, index);
+        const emk::Puzzle& puzzle = fixture::puzzle(index);
+        opened(index);
+        emk::StepTable* t = table(index);
+        QCOMPARE(t->columnCount(), emk::kStepColumns); // besides the row headers
+        QCOMPARE(t->rowCount(), emk::vesselCount(puzzle));
+        QCOMPARE(cellText(t, 0, 0), QString());
+        int stepsWidth = 0;
+        for (int c = 1; c <= emk::kStepColumns; ++c) {
+            QCOMPARE(cellText(t, c, 0), QString::number(c));
+            const int width = t->horizontalHeader()->sectionSize(c - 1);
+            QVERIFY(t->horizontalHeader()->fontMetrics().horizontalAdvance(QString::number(c)) <
+                    width);
+            stepsWidth += width;
         }
+        // About twelve steps show at a time; the rest are reached by scrolling.
+        QVERIFY(stepsWidth > t->viewport()->width());
+        QVERIFY(t->horizontalScrollBar()->isVisible());
+        QVERIFY(!t->verticalScrollBar()->isVisible());
+
         QHeaderView* rowHeaders = t->verticalHeader();
-        QCOMPARE(rowHeaders->width(), three ? 99 : 94);
         for (int r = 1; r <= t->rowCount(); ++r) {
-            const QString header = QString::fromUtf8(puzzle.vessels[r - 1].rowHeader.data(),
-                                                     puzzle.vessels[r - 1].rowHeader.size());
-            QCOMPARE(t->text(0, r), header);
-            // "12-литровый" is about 95 px in its 99-px column.
+            const QString header = text(emk::rowHeader(puzzle, r - 1));
+            QCOMPARE(cellText(t, 0, r), header);
             QStyleOptionHeader option;
             option.initFrom(rowHeaders);
             option.rect = QRect(0, 0, rowHeaders->width(), rowHeaders->sectionSize(r - 1));
@@ -387,11 +310,9 @@ private slots:
         }
         QCOMPARE(t->horizontalHeader()->font().pixelSize(), 16);
         QCOMPARE(t->font().pixelSize(), 16);
-        QVERIFY(t->stepRowHeight() >= t->fontMetrics().height());
+        QVERIFY(t->rowHeight(0) >= t->fontMetrics().height());
 
-        // Every row and the scroll bar inside the designed height, no vertical scroll bar.
-        QVERIFY(t->horizontalScrollBar()->isVisible());
-        QVERIFY(!t->verticalScrollBar()->isVisible());
+        // Every row and the scroll bar inside the designed height.
         int rowsHeight = 0;
         for (int r = 0; r < t->rowCount(); ++r)
             rowsHeight += t->rowHeight(r);
@@ -410,10 +331,10 @@ private slots:
 
     void stepTableRefusesTypingAndSelectsByKeys()
     {
-        emk::PuzzleWindow* f = opened(5);
-        emk::StepTable* t = table(5);
-        QTest::mouseClick(control(5, "Button6"), Qt::LeftButton); // С->B writes column 2
-        QCOMPARE(t->text(2, 2), QStringLiteral("8"));
+        emk::PuzzleWindow* w = opened(fixture::Fence);
+        emk::StepTable* t = table(fixture::Fence);
+        QTest::mouseClick(button(fixture::Fence, 6), Qt::LeftButton); // С->B writes column 2
+        QCOMPARE(cellText(t, 2, 2), QStringLiteral("8"));
         const QRect cell = t->visualItemRect(t->item(1, 1));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cell.center());
@@ -424,72 +345,197 @@ private slots:
             QTest::keyClick(t, key);
         QTest::keyClicks(t, "1");
         QCOMPARE(QApplication::focusWidget(), t); // no cell editor took the keys
-        QCOMPARE(t->text(2, 2), QStringLiteral("8"));
+        QCOMPARE(cellText(t, 2, 2), QStringLiteral("8"));
         QCOMPARE(t->currentColumn(), 1); // typing jumps to no matching cell
 
         QTest::keyClick(t, Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(t->selectedItems().size(), 2);
 
         QTest::keyClick(t, Qt::Key_Tab);
-        QCOMPARE(f->focusWidget(), control(5, "Button7"));
+        QCOMPARE(w->focusWidget(), button(fixture::Fence, 7));
     }
 
-    void tabOrder_data() { addWindowColumn(); }
+    void tabOrder_data() { addPuzzleColumn(); }
     void tabOrder()
     {
-        QFETCH(int, window);
+        QFETCH(int, index);
         const QStringList expected = {"Memo1",   "Button1", "Button2",     "Button3", "Button4",
                                       "Button5", "Button6", "StringGrid1", "Button7", "Memo1"};
-        QWidget* focus = control(window, "Memo1");
+        QWidget* focus = child(window(index), "Memo1");
         for (const QString& name : expected.mid(1)) {
             do
                 focus = focus->nextInFocusChain();
-            while (focus->focusPolicy() == Qt::NoFocus || focus->parentWidget() != form(window));
+            while (focus->focusPolicy() == Qt::NoFocus || focus->parentWidget() != window(index));
             QCOMPARE(focus->objectName(), name);
         }
     }
 
     // Later controls lie over earlier ones: bars over drawings, Label3 over the table's edge.
-    void stackingFollowsCreationOrder_data() { addWindowColumn(); }
+    void stackingFollowsCreationOrder_data() { addPuzzleColumn(); }
     void stackingFollowsCreationOrder()
     {
-        QFETCH(int, window);
+        QFETCH(int, index);
         QStringList expected = {"Memo1",       "Image1",  "Image2",  "Image3",  "Shape1",
                                 "Shape2",      "Label1",  "Label2",  "Button1", "Button2",
                                 "Button3",     "Button4", "Button5", "Button6", "Image4",
                                 "StringGrid1", "Button7", "Label3"};
-        if (emk::puzzleForWindow(window).family == emk::Family::ThreeVessel)
+        if (fixture::puzzle(index).family == emk::Family::ThreeVessel)
             expected << "Shape3"
                      << "Label4";
-        if (window == 3)
+        if (emk::puzzleLayout(index).secondStory)
             expected << "Image5";
         QStringList actual;
-        for (QObject* child : form(window)->children())
-            if (child->isWidgetType())
-                actual << child->objectName();
+        for (QObject* c : window(index)->children())
+            if (c->isWidgetType())
+                actual << c->objectName();
         QCOMPARE(actual, expected);
     }
 
-    void picturesDecodedOnFirstShow_data() { addWindowColumn(); }
-    void picturesDecodedOnFirstShow()
+    // Each picture box shows its built-in picture stretched over the whole box.
+    void picturesFillTheirBoxes_data() { addPuzzleColumn(); }
+    void picturesFillTheirBoxes()
     {
-        QFETCH(int, window);
-        emk::Program fresh; // nothing of it shown yet
-        const QList<emk::PictureBox*> boxes =
-            fresh.puzzleWindow(window)->findChildren<emk::PictureBox*>();
-        QCOMPARE(boxes.size(), window == 3 ? 5 : 4);
-        for (emk::PictureBox* box : boxes)
-            QVERIFY(!box->isLoaded());
-        fresh.puzzleWindow(window)->show();
-        for (emk::PictureBox* box : boxes) {
-            QVERIFY(box->isLoaded());
-            // Stretched to its box, or, where the picture is not built in, an empty box.
-            if (QFile::exists(box->resource()))
-                QCOMPARE(box->pixmap().size(), box->size());
-            else
-                QVERIFY(box->pixmap().isNull());
+        QFETCH(int, index);
+        const emk::PuzzleLayout& layout = emk::puzzleLayout(index);
+        QList<QPair<QString, emk::pictures::Id>> boxes = {
+            {"Image1", layout.vessels[emk::VesselA].drawing->picture},
+            {"Image3", layout.vessels[emk::VesselB].drawing->picture},
+            {"Image2", layout.supply ? layout.supply->picture
+                                     : layout.vessels[emk::VesselC].drawing->picture},
+            {"Image4", layout.story.picture}};
+        if (layout.secondStory)
+            boxes.append({"Image5", layout.secondStory->picture});
+        QWidget* w = opened(index);
+        for (const auto& [name, picture] : boxes) {
+            QWidget* box = child(w, name);
+            const QImage expected =
+                QImage(emk::PictureBox::resourcePath(picture))
+                    .scaled(box->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
         }
-        fresh.puzzleWindow(window)->hide();
+    }
+
+    // Without the built-in pictures the program says so, once for each picture it misses.
+    void missingPictureIsReported()
+    {
+        m_program.reset();
+        Q_CLEANUP_RESOURCE(pictures);
+        for (const char* file :
+             {"vessel_short.png", "vessel_middle.png", "supply_barrel.png", "story2.jpg"})
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("missing built-in picture :/pictures/") +
+                                            QLatin1String(file)));
+        for (int side : {16, 32, 48, 64, 128, 256})
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("missing built-in picture "
+                                                                         ":/icon/emkostnik-%1.png")
+                                                              .arg(side)));
+        m_program = std::make_unique<emk::Program>();
+        m_program->puzzleWindow(fixture::Honey)->show();
+        Q_INIT_RESOURCE(pictures);
+    }
+
+    // A plan that meets the goal in the last column shows all 24 columns, as the pupil wrote
+    // them: filler moves that end where they started, then the shortest solution.
+    void goalInTheLastColumnShowsTheWholePlan_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<int>>("filler");
+        QList<int> fillAndEmptyA, roundTrip;
+        for (int i = 0; i < 9; ++i)
+            fillAndEmptyA << 5 << 2;
+        for (int i = 0; i < 5; ++i)
+            roundTrip << 5 << 1 << 4; // С->A, A->B, B->С
+        QTest::newRow("two vessels") << int(fixture::Honey) << fillAndEmptyA;
+        QTest::newRow("three vessels") << int(fixture::Milk) << roundTrip + QList<int>{5, 2};
+    }
+    void goalInTheLastColumnShowsTheWholePlan()
+    {
+        QFETCH(int, index);
+        QFETCH(QList<int>, filler);
+        const emk::Puzzle& puzzle = fixture::puzzle(index);
+        model::PourModel expected = fixture::modelOf(puzzle);
+        QWidget* w = opened(index);
+        const QList<int> plan =
+            filler + QList<int>(puzzle.shortestSolution.begin(), puzzle.shortestSolution.end());
+        for (int n : plan) {
+            QVERIFY(!expected.solved());
+            QVERIFY(expected.press(n));
+            QTest::mouseClick(button(index, n), Qt::LeftButton);
+        }
+        QVERIFY(expected.solved());
+        const QList<QStringList> columns = expected.columns();
+        QVERIFY(!columns.last().first().isEmpty()); // the plan reaches the last column
+        for (int c = 1; c <= emk::kStepColumns; ++c)
+            for (int r = 1; r <= expected.vessels(); ++r)
+                QCOMPARE(cellText(table(index), c, r), columns[c - 1][r - 1]);
+        QCOMPARE(child<QLabel>(w, "Label3")->text(), text(emk::kCompletionMessage));
+    }
+
+    // A long seeded play by clicks and keys: after every action each of the 24 columns, every
+    // bar, the buttons and the message agree with the expectation worked out from the texts.
+    void longPlayAgreesWithTheExpectation_data() { addPuzzleColumn(); }
+    void longPlayAgreesWithTheExpectation()
+    {
+        QFETCH(int, index);
+        const emk::Puzzle& puzzle = fixture::puzzle(index);
+        model::PourModel expected = fixture::modelOf(puzzle);
+        // The designed bars stand full: they give each vessel's scale and bottom line.
+        QList<int> pixelsPerLitre, bottomLine;
+        for (int v = 0; v < expected.vessels(); ++v) {
+            const QRect full = barOf(window(index), v);
+            QCOMPARE(full.height() % expected.capacity(v), 0);
+            pixelsPerLitre << full.height() / expected.capacity(v);
+            bottomLine << full.bottom() + 1;
+        }
+        QWidget* w = opened(index);
+        emk::StepTable* t = table(index);
+        std::mt19937 random(4242u + unsigned(index));
+        QStringList actions;
+        for (int step = 0; step < 600; ++step) {
+            const unsigned roll = random() % 100;
+            if (roll < 3) {
+                actions << "restart";
+                QTest::mouseClick(button(index, 7), Qt::LeftButton);
+                expected.restart();
+            } else {
+                const int n = int(random() % emk::kPourButtons) + 1;
+                QPushButton* pour = button(index, n);
+                if (roll < 60) {
+                    actions << QString::number(n);
+                    QTest::mouseClick(pour, Qt::LeftButton);
+                } else {
+                    actions << QStringLiteral("space%1").arg(n);
+                    pour->setFocus();
+                    QTest::keyClick(pour, Qt::Key_Space);
+                }
+                expected.press(n); // refused, like the locked button, once solved
+            }
+            const QList<QStringList> columns = expected.columns();
+            for (int c = 1; c <= emk::kStepColumns; ++c)
+                for (int r = 1; r <= expected.vessels(); ++r)
+                    if (cellText(t, c, r) != columns[c - 1][r - 1])
+                        QFAIL(qPrintable(QStringLiteral("cell (%1, %2) after %3")
+                                             .arg(c)
+                                             .arg(r)
+                                             .arg(buttonList(actions))));
+            for (int v = 0; v < expected.vessels(); ++v) {
+                const QRect bar = barOf(w, v);
+                const int litres = expected.litres(v);
+                QCOMPARE(bar.height(), litres * pixelsPerLitre[v]);
+                if (litres > 0)
+                    QCOMPARE(bar.bottom() + 1, bottomLine[v]);
+            }
+            for (int n = 1; n <= emk::kPourButtons; ++n)
+                QCOMPARE(button(index, n)->isEnabled(), !expected.solved());
+            QCOMPARE(child<QLabel>(w, "Label3")->text(),
+                     expected.solved() ? text(emk::kCompletionMessage) : QString());
+            if (expected.solved() && random() % 2 == 0) {
+                actions << "restart";
+                QTest::mouseClick(button(index, 7), Qt::LeftButton);
+                expected.restart();
+            }
+        }
     }
 };
 

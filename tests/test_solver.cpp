@@ -5,6 +5,7 @@
 #include <QTest>
 
 using namespace emk;
+using namespace fixture;
 
 class TestSolver : public QObject {
     Q_OBJECT
@@ -12,25 +13,25 @@ class TestSolver : public QObject {
 private slots:
     void puzzles_data()
     {
-        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("index");
         QTest::addColumn<int>("moves");
         QTest::addColumn<QStringList>("finalColumn");
-        QTest::newRow("Form2") << 2 << 6 << QStringList{"3", "4"};
-        QTest::newRow("Form3") << 3 << 8 << QStringList{"0", "7"};
-        QTest::newRow("Form4") << 4 << 6 << QStringList{"3", "4", "1"};
-        QTest::newRow("Form5") << 5 << 6 << QStringList{"5", "6", "1"};
-        QTest::newRow("Form6") << 6 << 4 << QStringList{"1", "0", "6"};
-        QTest::newRow("Form7") << 7 << 5 << QStringList{"0", "3", "3"};
-        QTest::newRow("Form8") << 8 << 8 << QStringList{"3", "5"};
-        QTest::newRow("Form9") << 9 << 10 << QStringList{"5", "6"};
+        QTest::newRow("honey") << int(Honey) << 6 << QStringList{"3", "4"};
+        QTest::newRow("heroes") << int(Heroes) << 8 << QStringList{"0", "7"};
+        QTest::newRow("milk") << int(Milk) << 6 << QStringList{"3", "4", "1"};
+        QTest::newRow("fence") << int(Fence) << 6 << QStringList{"5", "6", "1"};
+        QTest::newRow("jam") << int(Jam) << 4 << QStringList{"1", "0", "6"};
+        QTest::newRow("potion") << int(Potion) << 5 << QStringList{"0", "3", "3"};
+        QTest::newRow("soup") << int(Soup) << 8 << QStringList{"3", "5"};
+        QTest::newRow("sponge") << int(Sponge) << 10 << QStringList{"5", "6"};
     }
 
     void puzzles()
     {
-        QFETCH(int, window);
+        QFETCH(int, index);
         QFETCH(int, moves);
         QFETCH(QStringList, finalColumn);
-        const Puzzle& p = puzzleForWindow(window);
+        const emk::Puzzle& p = puzzle(index);
 
         const std::optional<std::vector<int>> found = shortestSolution(p);
         QVERIFY(found.has_value());
@@ -38,13 +39,13 @@ private slots:
 
         // The listed solution is a shortest one too, and reaches the goal only at its end.
         QCOMPARE(int(p.shortestSolution.size()), moves);
-        Game game = fixture::restarted(window);
-        for (std::size_t i = 0; i < p.shortestSolution.size(); ++i) {
-            QVERIFY(game.message().empty());
-            QVERIFY(game.press(p.shortestSolution[i]));
+        Game game = restarted(index);
+        for (int button : p.shortestSolution) {
+            QVERIFY(!game.solved());
+            QVERIFY(game.press(button) != PressResult::Refused);
         }
-        QCOMPARE(game.message(), std::string(kCompletionMessage));
-        QCOMPARE(fixture::lastColumn(game), finalColumn);
+        QVERIFY(game.solved());
+        QCOMPARE(lastColumn(game), finalColumn);
     }
 };
 

@@ -8,9 +8,9 @@ namespace {
 
 // Buttons stand in three columns: out of A (1, 2), out of B (3, 4), into A and B (5, 6).
 constexpr Move kTwoVessel[kPourButtons] = {
-    {MoveKind::Pour, VesselA, VesselB},  {MoveKind::Empty, VesselA, VesselA},
-    {MoveKind::Pour, VesselB, VesselA},  {MoveKind::Empty, VesselB, VesselB},
-    {MoveKind::Fill, VesselA, VesselA},  {MoveKind::Fill, VesselB, VesselB}};
+    {MoveKind::Pour, VesselA, VesselB}, {MoveKind::Empty, VesselA, VesselA},
+    {MoveKind::Pour, VesselB, VesselA}, {MoveKind::Empty, VesselB, VesselB},
+    {MoveKind::Fill, VesselA, VesselA}, {MoveKind::Fill, VesselB, VesselB}};
 constexpr Move kThreeVessel[kPourButtons] = {
     {MoveKind::Pour, VesselA, VesselB}, {MoveKind::Pour, VesselA, VesselC},
     {MoveKind::Pour, VesselB, VesselA}, {MoveKind::Pour, VesselB, VesselC},

@@ -78,7 +78,8 @@ MainMenuWindow::MainMenuWindow()
         auto* button = new QPushButton(qText(catalogue()[row].menuCaption), client);
         button->setObjectName(names::menuButton(index));
         button->setGeometry(kRows[row].button);
-        connect(button, &QPushButton::clicked, this, [this, index] { emit puzzleRequested(index); });
+        connect(button, &QPushButton::clicked, this,
+                [this, index] { emit puzzleRequested(index); });
         if (index == 0) {
             auto* heading = new QLabel(QStringLiteral("Выберите задачу"), client);
             heading->setObjectName(QStringLiteral("Label1"));

@@ -9,6 +9,7 @@
 #include "ui/puzzle_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 
 namespace emk {
@@ -20,7 +21,7 @@ QIcon programIcon()
     for (pictures::Id id : pictures::kIcons) {
         const QString file = PictureBox::resourcePath(id);
         const pictures::Picture& picture = pictures::picture(id);
-        if (QIcon(file).isNull())
+        if (!QFile::exists(file))
             qWarning("missing built-in picture %s", qPrintable(file));
         else
             icon.addFile(file, QSize(picture.width, picture.height));

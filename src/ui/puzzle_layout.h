@@ -30,7 +30,7 @@ struct PuzzleLayout {
     QSize clientSize;
     QSize memoSize;
     int gridTop;
-    int pixelsPerLitre;             // one scale for all the puzzle's vessels
+    int pixelsPerLitre;                // one scale for all the puzzle's vessels
     std::array<VesselSlot, 3> vessels; // A, B, C; C's drawing is null in two-vessel windows
     std::optional<PictureSpot> supply; // two-vessel windows, in vessel C's place
     PictureSpot story;

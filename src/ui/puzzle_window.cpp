@@ -145,8 +145,9 @@ void PuzzleWindow::buildStepTable()
     QStringList rowHeaders;
     for (int vessel = 0; vessel < vesselCount(puzzle); ++vessel)
         rowHeaders << qText(rowHeader(puzzle, vessel));
-    m_table = new StepTable(rowHeaders, kStepColumnWidths, family.rowHeaderWidth,
-                            QRect(kGridLeft, m_layout.gridTop, kGridWidth, family.gridHeight), this);
+    m_table =
+        new StepTable(rowHeaders, kStepColumnWidths, family.rowHeaderWidth,
+                      QRect(kGridLeft, m_layout.gridTop, kGridWidth, family.gridHeight), this);
     m_table->setObjectName(QStringLiteral("StringGrid1"));
 }
 

@@ -16,8 +16,8 @@ inline constexpr int kRimLeft = 3; // the rim runs from here to the mirrored col
 inline constexpr int kRimTop = 4;
 inline constexpr int kWallLeft = 23; // the left wall's first column; the right wall mirrors it
 inline constexpr int kWallsStraightFrom = 27;
-inline constexpr int kInsideLeft = kWallLeft + kStroke;          // first white column
-inline constexpr int kInsideEnd = kWidth - kWallLeft - kStroke;  // first column of the right wall
+inline constexpr int kInsideLeft = kWallLeft + kStroke;         // first white column
+inline constexpr int kInsideEnd = kWidth - kWallLeft - kStroke; // first column of the right wall
 } // namespace vessel_drawing
 
 struct VesselDrawing {

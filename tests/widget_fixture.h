@@ -1,0 +1,55 @@
+// Helpers for the window tests: controls by object name, the step table by (column, row), the
+// checks of fit that every window shares.
+#pragma once
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace ui {
+
+template <typename T = QWidget> T* child(const QObject* parent, const QString& name)
+{
+    return parent->findChild<T*>(name);
+}
+
+inline QWidget* topLevel(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+// Row 0 is the header row and column 0 the row headers, as the pupil reads the table.
+inline QString cellText(const QTableWidget* table, int column, int row)
+{
+    const QTableWidgetItem* item =
+        row == 0      ? (column == 0 ? nullptr : table->horizontalHeaderItem(column - 1))
+        : column == 0 ? table->verticalHeaderItem(row - 1)
+                      : table->item(row - 1, column - 1);
+    return item ? item->text() : QString();
+}
+
+// Whether a push button's caption has room inside the style's frame.
+inline bool captionFits(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return button->fontMetrics().horizontalAdvance(button->text()) <= room.width();
+}
+
+// The program warns when a built-in picture is missing; in a test that is a failure.
+inline void failOnMissingPictures()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^missing built-in")));
+}
+
+} // namespace ui
