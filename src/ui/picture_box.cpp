@@ -11,6 +11,9 @@ PictureBox::PictureBox(pictures::Id picture, const QRect& box, QWidget* parent)
     , m_picture(picture)
 {
     setGeometry(box);
+    const std::string_view description = pictures::picture(picture).description;
+    if (!description.empty())
+        setAccessibleName(QString::fromUtf8(description.data(), qsizetype(description.size())));
 }
 
 QString PictureBox::resourcePath(pictures::Id picture)

@@ -7,6 +7,7 @@
 #include "ui/modal_show.h"
 #include "ui/picture_box.h"
 #include "ui/puzzle_window.h"
+#include "ui/vessel_picture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -33,6 +34,7 @@ QIcon programIcon()
 
 Program::Program()
 {
+    installVesselAccessibility();
     QApplication::setWindowIcon(programIcon());
     m_mainMenu = std::make_unique<MainMenuWindow>();
     for (int index = 0; index < kPuzzleCount; ++index) {
