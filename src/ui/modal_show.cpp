@@ -1,6 +1,8 @@
 // The modal show: Qt's application modality does all of it; nothing waits for the close.
 #include "ui/modal_show.h"
 
+#include "ui/placement.h"
+
 #include <QWidget>
 
 namespace emk {
@@ -8,7 +10,7 @@ namespace emk {
 void showModal(QWidget* window, QPoint designedPosition)
 {
     window->setWindowModality(Qt::ApplicationModal);
-    window->move(designedPosition);
+    placeWindow(window, designedPosition);
     window->show();
     window->raise();
     window->activateWindow();

@@ -6,6 +6,7 @@
 #include "ui/main_menu_window.h"
 #include "ui/modal_show.h"
 #include "ui/picture_box.h"
+#include "ui/placement.h"
 #include "ui/puzzle_window.h"
 #include "ui/vessel_picture.h"
 
@@ -55,6 +56,12 @@ Program::~Program() = default;
 PuzzleWindow* Program::puzzleWindow(int index) const
 {
     return m_puzzles.at(static_cast<std::size_t>(index)).get();
+}
+
+void Program::showMainMenu()
+{
+    placeWindow(m_mainMenu.get(), m_mainMenu->designedPosition());
+    m_mainMenu->show();
 }
 
 void Program::openPuzzle(int index)
