@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace emk::pictures {
@@ -92,6 +93,19 @@ inline constexpr Picture kPictures[] = {
 constexpr const Picture& picture(Id id)
 {
     return kPictures[id];
+}
+
+// Every picture but the icons (which come in their own sizes) has a copy at twice its size for
+// high-resolution screens beside it, its name marked @2x before the extension.
+constexpr bool hasTwiceSize(const Picture& picture)
+{
+    return picture.source != Source::Icon;
+}
+inline std::string twiceSizeFile(const Picture& picture)
+{
+    const std::string_view file = picture.file;
+    const std::size_t dot = file.rfind('.');
+    return std::string(file.substr(0, dot)) + "@2x" + std::string(file.substr(dot));
 }
 
 inline constexpr Id kIcons[] = {Icon16, Icon32, Icon48, Icon64, Icon128, Icon256};

@@ -53,7 +53,14 @@ inline void checkPlaced(const QWidget* window, QPoint designed)
 {
     const QRect available = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
-    QVERIFY2(available.contains(frame), qPrintable(window->objectName()));
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
+                                                       .arg(window->objectName())
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
     if (available.contains(QRect(designed, frame.size())))
         QCOMPARE(window->pos(), designed);
 }

@@ -20,6 +20,12 @@ public:
 
     // Whether every stored line lies on one box line and all of them lie inside the box.
     bool linesFit() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void paintFrameInDevicePixels();
 };
 
 } // namespace emk

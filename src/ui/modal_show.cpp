@@ -12,6 +12,7 @@ void showModal(QWidget* window, QPoint designedPosition)
     window->setWindowModality(Qt::ApplicationModal);
     placeWindow(window, designedPosition);
     window->show();
+    placeWindow(window, designedPosition); // again, now that the frame's size is known
     window->raise();
     window->activateWindow();
 }

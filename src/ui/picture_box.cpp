@@ -34,15 +34,23 @@ void PictureBox::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    const QString path = resourcePath(m_picture);
+    // Above 100 % the copy at twice the size keeps the picture sharp.
+    const qreal scale = devicePixelRatioF();
+    const pictures::Picture& picture = pictures::picture(m_picture);
+    const QString path =
+        scale > 1 && pictures::hasTwiceSize(picture)
+            ? QStringLiteral(":/") + QString::fromStdString(pictures::twiceSizeFile(picture))
+            : resourcePath(m_picture);
     const QImage image(path);
     if (image.isNull()) {
         qWarning("missing built-in picture %s", qPrintable(path));
         return;
     }
     // The designs stretch every picture to its box; the aspect ratio is not kept.
+    const QSize pixels = scale == 1 ? size() : (QSizeF(size()) * scale).toSize();
     m_pixmap =
-        QPixmap::fromImage(image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QPixmap::fromImage(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_pixmap.setDevicePixelRatio(scale);
     update();
 }
 

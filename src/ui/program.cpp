@@ -62,6 +62,7 @@ void Program::showMainMenu()
 {
     placeWindow(m_mainMenu.get(), m_mainMenu->designedPosition());
     m_mainMenu->show();
+    placeWindow(m_mainMenu.get(), m_mainMenu->designedPosition()); // with its frame now known
 }
 
 void Program::openPuzzle(int index)
