@@ -408,11 +408,21 @@ private slots:
         QWidget* w = opened(index);
         for (const auto& [name, picture] : boxes) {
             QWidget* box = child(w, name);
-            const QImage expected =
-                QImage(emk::PictureBox::resourcePath(picture))
-                    .scaled(box->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+            // Above 100 % the copy at twice the size, so that the picture stays sharp.
+            const qreal scale = box->devicePixelRatioF();
+            const emk::pictures::Picture& file = emk::pictures::picture(picture);
+            const QString source =
+                scale > 1 ? QStringLiteral(":/") +
+                                QString::fromStdString(emk::pictures::twiceSizeFile(file))
+                          : emk::PictureBox::resourcePath(picture);
+            QImage expected = QImage(source)
+                                  .scaled((QSizeF(box->size()) * scale).toSize(),
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_RGB32);
+            expected.setDevicePixelRatio(1);
+            QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            shown.setDevicePixelRatio(1);
+            QCOMPARE(shown, expected);
         }
     }
 
@@ -421,11 +431,12 @@ private slots:
     {
         m_program.reset();
         Q_CLEANUP_RESOURCE(pictures);
-        for (const char* file :
-             {"vessel_short.png", "vessel_middle.png", "supply_barrel.png", "story2.jpg"})
+        // At a scale above 100 % the program asks for the copies at twice the size.
+        for (const char* file : {"vessel_short", "vessel_middle", "supply_barrel", "story2"})
             QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("missing built-in picture :/pictures/") +
-                                            QLatin1String(file)));
+                                 QRegularExpression(QStringLiteral("^missing built-in picture "
+                                                                   ":/pictures/%1(@2x)?\\.")
+                                                        .arg(QLatin1String(file))));
         for (int side : {16, 32, 48, 64, 128, 256})
             QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("missing built-in picture "
                                                                          ":/icon/emkostnik-%1.png")
