@@ -426,6 +426,53 @@ private slots:
         }
     }
 
+    // At every scale the bars keep their black outline on all four sides and the story box its
+    // frame on all four, as the window draws them on the screen's pixels.
+    void outlinesStayWhole_data() { addPuzzleColumn(); }
+    void outlinesStayWhole()
+    {
+        QFETCH(int, index);
+        QWidget* w = opened(index);
+        for (int n : fixture::puzzle(index).shortestSolution)
+            QTest::mouseClick(button(index, n), Qt::LeftButton);
+        const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal scale = shown.devicePixelRatio();
+        // The device pixels of a control's edges, one line of them per side.
+        auto edges = [&](const QRect& r) {
+            const QRect d(qRound(r.x() * scale), qRound(r.y() * scale),
+                          qRound((r.x() + r.width()) * scale) - qRound(r.x() * scale),
+                          qRound((r.y() + r.height()) * scale) - qRound(r.y() * scale));
+            return QList<QPair<QPoint, QPoint>>{{d.topLeft(), d.bottomLeft()},
+                                                {d.topRight(), d.bottomRight()},
+                                                {d.topLeft(), d.topRight()},
+                                                {d.bottomLeft(), d.bottomRight()}};
+        };
+        auto lineHas = [&](QPoint from, QPoint to, auto isOutline) {
+            // The line itself or its neighbour inwards: rounding may put the edge on either.
+            const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
+            const QPoint inward = from.x() == to.x() ? QPoint(1, 0) : QPoint(0, 1);
+            int hits = 0, length = 0;
+            for (QPoint p = from + step; p != to; p += step, ++length)
+                hits += isOutline(shown.pixel(p)) || isOutline(shown.pixel(p + inward)) ||
+                        isOutline(shown.pixel(p - inward));
+            return hits >= length - 1;
+        };
+        for (int v = 0; v < emk::vesselCount(fixture::puzzle(index)); ++v) {
+            const QRect bar = barOf(w, v);
+            if (bar.height() < 4)
+                continue;
+            for (const auto& [from, to] : edges(bar))
+                QVERIFY2(lineHas(from, to, [](QRgb c) { return c == qRgb(0, 0, 0); }),
+                         qPrintable(QStringLiteral("bar %1").arg(v)));
+        }
+        const QColor inside = child(w, "Memo1")->palette().color(QPalette::Base);
+        const QColor around = w->palette().color(QPalette::Window);
+        for (const auto& [from, to] : edges(child(w, "Memo1")->geometry()))
+            QVERIFY2(lineHas(from, to,
+                             [&](QRgb c) { return QColor(c) != inside && QColor(c) != around; }),
+                     "story box frame");
+    }
+
     // Without the built-in pictures the program says so, once for each picture it misses.
     void missingPictureIsReported()
     {
