@@ -15,7 +15,7 @@ if(EMK_AUTHOR_EMAIL)
 else()
   set(EMK_MAINTAINER_EMAIL emkostnik@emkostnik.invalid)
 endif()
-set(EMK_MAINTAINER "\"${EMK_TEAM}\" <${EMK_MAINTAINER_EMAIL}>")
+set(EMK_MAINTAINER "${EMK_TEAM} <${EMK_MAINTAINER_EMAIL}>")
 
 # Writes TEMPLATE with its @VARIABLES@ replaced and without its first line, the template's role
 # comment, for formats that have no room for a comment.
@@ -100,8 +100,8 @@ if(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
           RENAME ${EMK_APP_ID}.svg COMPONENT program)
 
-  # A plain install and the .rpm: the manual page as it is (rpmbuild compresses it) and the
-  # licences where RPM distributions keep them.
+  # A plain install and the .rpm: the manual page as it is and the licences where RPM
+  # distributions keep them.
   install(FILES ${EMK_PACKAGING_BINARY_DIR}/emkostnik.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
           COMPONENT plain_docs)
   install(FILES ${emk_licence_paths}

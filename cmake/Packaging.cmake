@@ -3,16 +3,18 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "${EMK_TEAM}")
 set(CPACK_PACKAGE_CONTACT "${EMK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "water-pouring puzzles for computer-science lessons")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Ёмкостник: eight water-pouring puzzles for 5th-form computer-science lessons. \
-Each puzzle tells a short story and asks the pupil to measure out a given number of litres \
-with vessels of given capacities; every move is written into a table of steps, so that the \
-pupil writes down a plan of actions in tabular form. The interface is in Russian.
+# Lines as Debian's control file wants them, under 80 columns; an empty line parts the languages.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Ёмкостник: eight water-pouring puzzles for 5th-form computer-science
+lessons. Each puzzle tells a short story and asks the pupil to measure out
+a given number of litres with vessels of given capacities; every move is
+written into a table of steps, so that the pupil writes down a plan of
+actions in tabular form. The interface is in Russian.
 
-Ёмкостник: восемь задач на переливание для уроков информатики в 5 классе. Каждая задача \
-рассказывает короткую историю и просит отмерить нужное число литров сосудами заданной \
-вместимости; каждый ход записывается в таблицу шагов, и ученик составляет план действий в \
-табличной форме.")
+Ёмкостник: восемь задач на переливание для уроков информатики в 5 классе.
+Каждая задача рассказывает короткую историю и просит отмерить нужное число
+литров сосудами заданной вместимости; каждый ход записывается в таблицу
+шагов, и ученик составляет план действий в табличной форме.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB RPM)
@@ -32,6 +34,11 @@ if(EMK_AUTHOR_WEB)
 endif()
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# A distribution's package, installed where its files say; and no /usr/lib/.build-id links, so
+# that the .rpm holds the same files as the .deb.
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none")
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE "GPL-3.0-or-later AND CC-BY-SA-4.0")
 set(CPACK_RPM_PACKAGE_GROUP Education)
