@@ -56,8 +56,8 @@ AboutWindow::AboutWindow()
                              look::arial(px, QFont::Bold), look::kDesktopBlue, this);
     title->setGeometry(80, 16, 191, 20);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    addLabel(QStringLiteral("версия 1"), "Label2", {160, 48}, look::arial(px, QFont::Bold, true),
-             look::kDesktopBlue, this);
+    addLabel(QStringLiteral("версия " EMK_VERSION), "Label2", {160, 48},
+             look::arial(px, QFont::Bold, true), look::kDesktopBlue, this);
 
     auto* picture = new PictureBox(pictures::About, about_layout::kPicture, this);
     picture->setObjectName(QStringLiteral("Image1"));
