@@ -4,9 +4,11 @@
 #include "ui/look.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include <cmath>
@@ -93,6 +95,21 @@ bool MemoBox::linesFit() const
     QTextDocument* doc = document();
     doc->documentLayout(); // lays the text out at the box width if it has not been yet
     return fits(*doc, viewport()->size());
+}
+
+bool MemoBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && (source->hasText() || source->hasHtml());
+}
+
+void MemoBox::insertFromMimeData(const QMimeData* source)
+{
+    if (!canInsertFromMimeData(source))
+        return;
+    insertPlainText(source->hasText()
+                        ? source->text()
+                        : QTextDocumentFragment::fromHtml(source->html()).toPlainText());
+    ensureCursorVisible();
 }
 
 } // namespace emk
