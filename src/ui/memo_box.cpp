@@ -34,10 +34,12 @@ void setTextFont(QTextDocument& document, const QFont& font)
 
 bool fits(const QTextDocument& document, const QSize& room)
 {
+    // Asking for the size lays the text out; before that every block counts no line at all.
+    const bool inside = document.size().height() <= room.height();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         if (block.layout()->lineCount() > 1)
             return false;
-    return document.size().height() <= room.height();
+    return inside;
 }
 
 } // namespace
@@ -92,9 +94,7 @@ void MemoBox::centreLines()
 
 bool MemoBox::linesFit() const
 {
-    QTextDocument* doc = document();
-    doc->documentLayout(); // lays the text out at the box width if it has not been yet
-    return fits(*doc, viewport()->size());
+    return fits(*document(), viewport()->size());
 }
 
 bool MemoBox::canInsertFromMimeData(const QMimeData* source) const
