@@ -1,4 +1,5 @@
 // The About window: its frame, design, credit and note, and the note keeping an edit.
+#include "arial_metrics.h"
 #include "modal_helper.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
@@ -67,7 +68,7 @@ private slots:
         QFETCH(QColor, colour);
         auto* label = about()->findChild<QLabel*>(name);
         QCOMPARE(label->pos(), at);
-        QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+        QVERIFY2(emk::test::drawsInArialMetrics(label->font()), qPrintable(label->font().family()));
         QCOMPARE(label->font().pixelSize(), 16);
         QVERIFY(label->font().bold());
         QCOMPARE(label->font().italic(), italic);

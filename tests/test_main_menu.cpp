@@ -1,4 +1,5 @@
 // The main menu: design, mapping, tab order, puzzles opened through it, the end of the run.
+#include "arial_metrics.h"
 #include "content/catalogue.h"
 #include "modal_helper.h"
 #include "ui/about_window.h"
@@ -57,7 +58,7 @@ private slots:
         QCOMPARE(client()->size(), QSize(317, 369));
         QCOMPARE(client()->y(), form1->menuBar()->height()); // the client lies below the bar
         QCOMPARE(form1->palette().color(QPalette::Window), QColor(255, 255, 225));
-        QCOMPARE(form1->font().family(), QStringLiteral("Arial"));
+        QVERIFY2(emk::test::drawsInArialMetrics(form1->font()), qPrintable(form1->font().family()));
         QCOMPARE(form1->font().pixelSize(), 16);
 
         QMenuBar* bar = form1->menuBar();

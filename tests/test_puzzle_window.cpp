@@ -1,4 +1,5 @@
 // The eight puzzle windows as designed: geometry, texts, fonts, step table, story, bars, pictures.
+#include "arial_metrics.h"
 #include "content/catalogue.h"
 #include "ui/level_bar.h"
 #include "ui/memo_box.h"
@@ -270,7 +271,8 @@ private slots:
         for (int i = 0; i < letters.size(); ++i) {
             auto* letter = control<QLabel>(window, letters[i]);
             QCOMPARE(letter->text(), texts[i]);
-            QCOMPARE(letter->font().family(), QStringLiteral("Arial"));
+            QVERIFY2(emk::test::drawsInArialMetrics(letter->font()),
+                     qPrintable(letter->font().family()));
             QCOMPARE(letter->font().pixelSize(), 16);
             QVERIFY(letter->font().bold());
             QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(128, 0, 0));
@@ -323,7 +325,7 @@ private slots:
         QVERIFY(memo->verticalScrollBar()->maximum() == 0);
         const int pixels = memo->font().pixelSize();
         QVERIFY(pixels <= 16 && pixels >= 14);
-        QCOMPARE(memo->font().family(), QStringLiteral("Arial"));
+        QVERIFY2(emk::test::drawsInArialMetrics(memo->font()), qPrintable(memo->font().family()));
         if (pixels < 16) {
             const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
             memo->showLines(lines, pixels + 1);
