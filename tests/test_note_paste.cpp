@@ -41,14 +41,6 @@ void putOnClipboard(Copied copied)
     }
 }
 
-QWidget* topLevel(const char* name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(name))
-            return window;
-    return nullptr;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Copied)
@@ -59,9 +51,11 @@ class TestNotePaste : public QObject {
 
     std::unique_ptr<emk::Program> m_program;
 
+    static QWidget* mainMenu() { return emk::test::topLevelNamed(QStringLiteral("Form1")); }
+
     void openAbout() const
     {
-        auto* bar = topLevel("Form1")->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+        auto* bar = mainMenu()->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
         bar->findChild<QAction*>(QStringLiteral("MenuItem1"))->trigger();
     }
 
@@ -69,8 +63,8 @@ private slots:
     void initTestCase()
     {
         m_program = std::make_unique<emk::Program>();
-        topLevel("Form1")->show();
-        QVERIFY(QTest::qWaitForWindowExposed(topLevel("Form1")));
+        mainMenu()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainMenu()));
     }
 
     void pastesPlainTextOrNothing_data()
