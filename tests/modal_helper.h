@@ -9,15 +9,6 @@
 
 namespace emk::test {
 
-// A window of the program by its objectName ("Form1" … "Form10"), or null.
-inline QWidget* topLevelNamed(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name)
-            return window;
-    return nullptr;
-}
-
 // The program's windows that are open besides the main menu and the given one.
 inline QList<QWidget*> otherOpenWindows(const QWidget* besides = nullptr)
 {

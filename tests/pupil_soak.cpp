@@ -1,7 +1,7 @@
 // The pupil's actions, what each must do by the soak's model, and the check of every window.
 #include "pupil_soak.h"
 
-#include "modal_helper.h"
+#include "top_level.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -153,6 +154,7 @@ SoakReport PupilSoak::run(const std::function<void(int)>& progress)
     }
     QEventLoop loop;
     m_loop = &loop;
+    m_baseLoopLevel = QThread::currentThread()->loopLevel() + 1;
     QTimer::singleShot(0, this, [this] { step(); });
     loop.exec();
     m_loop = nullptr;
@@ -165,11 +167,12 @@ QWidget* PupilSoak::openWindow() const
     return test::topLevelNamed(formName(m_open));
 }
 
-// Every action that opened a modal window is still under way while that window's loop runs;
-// any other action under way is only Qt delivering its events.
+// A step may run inside an action only where that action waits in a nested event loop, as a
+// modal show may until its window closes; elsewhere inside an action Qt is only delivering the
+// action's own events, and the step waits until it returns.
 bool PupilSoak::unwound() const
 {
-    return m_performing == (QApplication::activeModalWidget() ? 1 : 0);
+    return m_performing == QThread::currentThread()->loopLevel() - m_baseLoopLevel;
 }
 
 void PupilSoak::step()
@@ -177,11 +180,11 @@ void PupilSoak::step()
     if (m_stopping)
         return;
     if (!unwound()) {
-        // An action that holds a nested loop with no modal window open will never return.
+        // An action that has not returned by now never will.
         if (!m_waiting.isValid())
             m_waiting.start();
         if (m_waiting.elapsed() > kLongestWaitMs) {
-            fail(QStringLiteral("the last action has not returned, and no modal window is open"));
+            fail(QStringLiteral("the last action has not returned"));
             return;
         }
         QTimer::singleShot(0, this, [this] { step(); });

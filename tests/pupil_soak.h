@@ -84,7 +84,8 @@ private:
     QEventLoop* m_loop = nullptr;
 
     int m_done = 0;
-    int m_performing = 0; // actions under way, each perhaps holding a modal window's loop
+    int m_performing = 0; // actions under way, each perhaps waiting in a modal window's loop
+    int m_baseLoopLevel = 0;
     bool m_stopping = false;
     QElapsedTimer m_waiting;       // since the steps began to wait for an action to return
     std::deque<QString> m_history; // numbered descriptions of the actions done

@@ -1,5 +1,6 @@
 // Pasting into the About note the ways a pupil does, with nothing, text or formatted text copied.
-#include "modal_helper.h"
+#include "top_level.h"
+#include "ui/program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,8 +10,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 
-#include "ui/program.h"
+#include <functional>
 
 namespace {
 
@@ -53,10 +55,23 @@ class TestNotePaste : public QObject {
 
     static QWidget* mainMenu() { return emk::test::topLevelNamed(QStringLiteral("Form1")); }
 
-    void openAbout() const
+    // Opens About from the main menu, runs inside(about) while it is the modal window, then
+    // closes it; whether the show waits for the close in a loop of its own or returns at once.
+    // Returns whether About was open and modal.
+    static bool whileAboutOpen(const std::function<void(QWidget*)>& inside)
     {
+        bool ran = false, modal = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* about = QApplication::activeModalWidget()) {
+                modal = about->objectName() == QLatin1String("Form10");
+                inside(about);
+                about->close();
+            }
+            ran = true;
+        });
         auto* bar = mainMenu()->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
         bar->findChild<QAction*>(QStringLiteral("MenuItem1"))->trigger();
+        return QTest::qWaitFor([&ran] { return ran; }) && modal;
     }
 
 private slots:
@@ -93,33 +108,30 @@ private slots:
                                          QApplication::clipboard()->supportsSelection());
         QString before, after;
         bool editable = false, plain = true;
-        const bool wasModal = emk::test::whileOpen(
-            [this] { openAbout(); },
-            [&](QWidget* about) {
-                QCOMPARE(about->objectName(), QStringLiteral("Form10"));
-                auto* note = about->findChild<QTextEdit*>(QStringLiteral("Memo1"));
-                note->setFocus();
-                note->moveCursor(QTextCursor::End);
-                before = note->toPlainText();
-                putOnClipboard(copied);
-                if (by == PasteBy::CtrlV)
-                    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
-                else if (by == PasteBy::ShiftInsert)
-                    QTest::keyClick(note, Qt::Key_Insert, Qt::ShiftModifier);
-                else
-                    QTest::mouseClick(note->viewport(), Qt::MiddleButton, {},
-                                      note->cursorRect().center());
-                after = note->toPlainText();
-                editable = !note->isReadOnly();
-                for (QTextBlock block = note->document()->begin(); block.isValid();
-                     block = block.next())
-                    for (auto piece = block.begin(); !piece.atEnd(); ++piece)
-                        plain = plain && !piece.fragment().charFormat().font().bold();
-                // Still a note the pupil can type into.
-                QTest::keyClicks(note, "!");
-                editable = editable && note->toPlainText().size() == after.size() + 1;
-                QTest::keyClick(note, Qt::Key_Backspace);
-            });
+        const bool wasModal = whileAboutOpen([&](QWidget* about) {
+            auto* note = about->findChild<QTextEdit*>(QStringLiteral("Memo1"));
+            note->setFocus();
+            note->moveCursor(QTextCursor::End);
+            before = note->toPlainText();
+            putOnClipboard(copied);
+            if (by == PasteBy::CtrlV)
+                QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+            else if (by == PasteBy::ShiftInsert)
+                QTest::keyClick(note, Qt::Key_Insert, Qt::ShiftModifier);
+            else
+                QTest::mouseClick(note->viewport(), Qt::MiddleButton, {},
+                                  note->cursorRect().center());
+            after = note->toPlainText();
+            editable = !note->isReadOnly();
+            for (QTextBlock block = note->document()->begin(); block.isValid();
+                 block = block.next())
+                for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+                    plain = plain && !piece.fragment().charFormat().font().bold();
+            // Still a note the pupil can type into.
+            QTest::keyClicks(note, "!");
+            editable = editable && note->toPlainText().size() == after.size() + 1;
+            QTest::keyClick(note, Qt::Key_Backspace);
+        });
         QVERIFY(wasModal);
         QVERIFY(editable);
         if (pastes) {

@@ -1,6 +1,6 @@
 // A seeded pupil soak: thousands of random actions over every window, each checked by the model.
-#include "modal_helper.h"
 #include "pupil_soak.h"
+#include "top_level.h"
 #include "ui/program.h"
 
 #include <QApplication>

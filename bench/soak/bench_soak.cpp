@@ -1,5 +1,5 @@
 // The pupil soak for N actions (100,000 by default), printing resident memory as it goes.
-#include "modal_helper.h"
+#include "top_level.h"
 #include "pupil_soak.h"
 #include "ui/program.h"
 
