@@ -5,7 +5,8 @@ set(EMK_TEAM "Команда «Ёмкостника»")
 set(EMK_ICON_SIZES 16 32 48 64 128 256)
 set(EMK_PACKAGING_SOURCE_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(EMK_PACKAGING_BINARY_DIR ${PROJECT_BINARY_DIR}/packaging)
-set(EMK_LICENCE_FILES LICENSE GPL-3.0.txt CC-BY-SA-4.0.txt)
+# The program carries Liberation Sans for machines without Arial: its licence goes along.
+set(EMK_LICENCE_FILES LICENSE GPL-3.0.txt CC-BY-SA-4.0.txt LICENSES/OFL-1.1)
 list(TRANSFORM EMK_LICENCE_FILES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE emk_licence_paths)
 
 # The package's contact: the team at EMK_AUTHOR_EMAIL. Debian's format asks for an address even
@@ -118,13 +119,18 @@ if(UNIX AND NOT APPLE)
     set(EMK_COPYRIGHT_SOURCE "Source: ${EMK_AUTHOR_WEB}\n")
   endif()
   # The licence's text as a copyright-file field: every line indented, empty ones as " .".
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1 EMK_OFL_TEXT)
+  string(STRIP "${EMK_OFL_TEXT}" EMK_OFL_TEXT)
+  string(REPLACE "\n\n" "\n.\n" EMK_OFL_TEXT "${EMK_OFL_TEXT}")
+  string(REPLACE "\n\n" "\n.\n" EMK_OFL_TEXT "${EMK_OFL_TEXT}")
+  string(REPLACE "\n" "\n " EMK_OFL_TEXT " ${EMK_OFL_TEXT}")
   file(READ ${PROJECT_SOURCE_DIR}/CC-BY-SA-4.0.txt EMK_CC_BY_SA_TEXT)
   string(STRIP "${EMK_CC_BY_SA_TEXT}" EMK_CC_BY_SA_TEXT)
   string(REPLACE "\n\n" "\n.\n" EMK_CC_BY_SA_TEXT "${EMK_CC_BY_SA_TEXT}")
   string(REPLACE "\n\n" "\n.\n" EMK_CC_BY_SA_TEXT "${EMK_CC_BY_SA_TEXT}")
   string(REPLACE "\n" "\n " EMK_CC_BY_SA_TEXT " ${EMK_CC_BY_SA_TEXT}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-               ${PROJECT_SOURCE_DIR}/CC-BY-SA-4.0.txt)
+               ${PROJECT_SOURCE_DIR}/CC-BY-SA-4.0.txt ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1)
   emk_configure_without_comment(${EMK_PACKAGING_SOURCE_DIR}/copyright.in
                                 ${EMK_PACKAGING_BINARY_DIR}/copyright)
 

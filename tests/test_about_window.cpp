@@ -4,6 +4,7 @@
 #include "ui/memo_box.h"
 #include "ui/picture_box.h"
 #include "ui/program.h"
+#include "arial_metrics.h"
 #include "widget_fixture.h"
 
 #include <QAction>
@@ -62,7 +63,7 @@ private slots:
         QFETCH(bool, italic);
         QFETCH(QColor, colour);
         auto* label = about()->findChild<QLabel*>(name);
-        QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+        QVERIFY2(emk::test::drawsInArialMetrics(label->font()), qPrintable(label->font().family()));
         QCOMPARE(label->font().pixelSize(), 16);
         QVERIFY(label->font().bold());
         QCOMPARE(label->font().italic(), italic);

@@ -7,6 +7,7 @@
 #include "ui/program.h"
 #include "ui/puzzle_window.h"
 #include "ui/step_table.h"
+#include "arial_metrics.h"
 #include "widget_fixture.h"
 
 #include <QAction>
@@ -62,7 +63,7 @@ private slots:
         QWidget* client = menu()->centralWidget();
         QCOMPARE(client->y(), menu()->menuBar()->height()); // the client lies below the bar
         QCOMPARE(menu()->palette().color(QPalette::Window), QColor(255, 255, 225));
-        QCOMPARE(menu()->font().family(), QStringLiteral("Arial"));
+        QVERIFY2(emk::test::drawsInArialMetrics(menu()->font()), qPrintable(menu()->font().family()));
         QCOMPARE(menu()->font().pixelSize(), 16);
 
         QMenuBar* bar = menu()->menuBar();

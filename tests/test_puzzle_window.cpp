@@ -9,6 +9,7 @@
 #include "ui/puzzle_layout.h"
 #include "ui/puzzle_window.h"
 #include "ui/step_table.h"
+#include "arial_metrics.h"
 #include "widget_fixture.h"
 
 #include <QClipboard>
@@ -197,7 +198,7 @@ private slots:
         for (int i = 0; i < letters.size(); ++i) {
             auto* letter = child<QLabel>(w, letters[i]);
             QCOMPARE(letter->text(), texts[i]);
-            QCOMPARE(letter->font().family(), QStringLiteral("Arial"));
+            QVERIFY2(emk::test::drawsInArialMetrics(letter->font()), qPrintable(letter->font().family()));
             QCOMPARE(letter->font().pixelSize(), 16);
             QVERIFY(letter->font().bold());
             QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(128, 0, 0));
@@ -246,7 +247,7 @@ private slots:
         QVERIFY(memo->verticalScrollBar()->maximum() == 0);
         const int pixels = memo->font().pixelSize();
         QVERIFY(pixels <= 16 && pixels >= 14);
-        QCOMPARE(memo->font().family(), QStringLiteral("Arial"));
+        QVERIFY2(emk::test::drawsInArialMetrics(memo->font()), qPrintable(memo->font().family()));
         if (pixels < 16) {
             const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
             memo->showLines(lines, pixels + 1);

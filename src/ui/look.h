@@ -23,6 +23,8 @@ inline constexpr QRgb kBarFill = qRgb(231, 205, 118);
 QColor windowBackground();
 QColor backgroundFor(const QColor& tooltipBase);
 
+// "Arial", or the family drawn in its metrics that stands in for it on this machine.
+QString arialFamily();
 QFont arial(int pixelSize, QFont::Weight weight = QFont::Normal, bool italic = false);
 
 // Background and window font (Arial 16 px) of a top-level window; its controls inherit both.

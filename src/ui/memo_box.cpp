@@ -4,12 +4,14 @@
 #include "ui/look.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include <cmath>
@@ -35,10 +37,12 @@ void setTextFont(QTextDocument& document, const QFont& font)
 
 bool fits(const QTextDocument& document, const QSize& room)
 {
+    // Asking for the size lays the text out; before that every block counts no line at all.
+    const bool inside = document.size().height() <= room.height();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         if (block.layout()->lineCount() > 1)
             return false;
-    return document.size().height() <= room.height();
+    return inside;
 }
 
 } // namespace
@@ -93,9 +97,22 @@ void MemoBox::centreLines()
 
 bool MemoBox::linesFit() const
 {
-    QTextDocument* doc = document();
-    doc->documentLayout(); // lays the text out at the box width if it has not been yet
-    return fits(*doc, viewport()->size());
+    return fits(*document(), viewport()->size());
+}
+
+bool MemoBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && (source->hasText() || source->hasHtml());
+}
+
+void MemoBox::insertFromMimeData(const QMimeData* source)
+{
+    if (!canInsertFromMimeData(source))
+        return;
+    insertPlainText(source->hasText()
+                        ? source->text()
+                        : QTextDocumentFragment::fromHtml(source->html()).toPlainText());
+    ensureCursorVisible();
 }
 
 bool MemoBox::event(QEvent* event)

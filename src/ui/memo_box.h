@@ -23,6 +23,11 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Pastes and drops take plain text, and nothing where nothing is copied: Qt 6.4's own
+    // insertion crashes on a clipboard that holds no format at all, as X11's does when no
+    // program owns it.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void paintFrameInDevicePixels();
