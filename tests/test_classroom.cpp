@@ -326,8 +326,13 @@ private slots:
         const auto rowHeaders = cell->tableCellInterface()->rowHeaderCells();
         const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
         QVERIFY(!rowHeaders.isEmpty() && !columnHeaders.isEmpty());
-        QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QStringLiteral("8-литровый"));
-        QCOMPARE(columnHeaders.first()->text(QAccessible::Name), QStringLiteral("1"));
+        const QString rowHeader = rowHeaders.first()->text(QAccessible::Name);
+        const QString columnHeader = columnHeaders.first()->text(QAccessible::Name);
+        // Qt makes the header cells afresh for each call and leaves them to the caller.
+        for (QAccessibleInterface* header : rowHeaders + columnHeaders)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+        QCOMPARE(rowHeader, QStringLiteral("8-литровый"));
+        QCOMPARE(columnHeader, QStringLiteral("1"));
     }
 
     // A window moves just enough to be whole on a small screen, and not at all where it fits.
