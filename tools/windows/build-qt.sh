@@ -23,6 +23,9 @@ configure_args=(
     -nomake examples -nomake tests
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz
     -no-opengl -no-feature-dynamicgl -no-feature-vulkan -no-feature-direct2d
+    # Its font database is built only with Direct2D, yet the Windows plugin links it whenever this
+    # is on; it is opt-in at run time, so nothing is lost.
+    -no-feature-directwrite3
     # Debian's repacked source has no wintab header.
     -no-feature-tabletevent
     -no-dbus -no-icu -no-feature-fontconfig
@@ -95,8 +98,10 @@ srcdir=$(find "$srcroot" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | he
 [ -n "$srcdir" ] || { echo "build-qt: no unpacked source in $srcroot" >&2; exit 1; }
 
 builddir=$cache/build-qt6-mingw-$version
-rm -rf "$builddir" "$prefix"
+rm -rf "$prefix"
+# A build that stopped half-way resumes: configured afresh, it keeps the objects still valid.
 mkdir -p "$builddir"
+rm -f "$builddir/CMakeCache.txt"
 cd "$builddir"
 echo "build-qt: configure ${configure_args[*]}"
 "$srcdir/configure" "${configure_args[@]}"
