@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Builds Qt's base module for 64-bit Windows from Debian's qt6-base source, once, into a cache folder.
+#
+# usage: tools/windows/build-qt.sh   (prints the Qt prefix on its last line)
+# The source is the same version as the host qt6-base-dev, whose moc, rcc and uic the cross build
+# uses. A cached Qt is reused while its recorded version and configure line match this script's.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+
+cache=${EMK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/emkostnik}
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+prefix=$cache/qt6-mingw-$version
+srcroot=$cache/src/qt6-base-$version
+stamp=$prefix/emkostnik-qt-build.txt
+
+# Only what Ёмкостник needs: Core, Gui, Widgets (and Test, which the project's CMake asks for),
+# PNG and JPEG, the Windows platform plugin and styles. Every third-party library is Qt's own copy.
+configure_args=(
+    -prefix "$prefix"
+    -xplatform win32-g++
+    -qt-host-path /usr
+    -release -opensource -confirm-license
+    -nomake examples -nomake tests
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz
+    -no-opengl -no-feature-dynamicgl -no-feature-vulkan -no-feature-direct2d
+    # Its font database is built only with Direct2D, yet the Windows plugin links it whenever this
+    # is on; it is opt-in at run time, so nothing is lost.
+    -no-feature-directwrite3
+    # Debian's repacked source has no wintab header.
+    -no-feature-tabletevent
+    -no-dbus -no-icu -no-feature-fontconfig
+    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
+    -no-feature-concurrent
+    --
+    -G Ninja
+    -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake"
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(uname -m)-linux-gnu/cmake"
+)
+# What the cache must have been built from; the toolchain by content, so any checkout can reuse it.
+wanted="qt6-base $version: configure ${configure_args[*]/#-DCMAKE_TOOLCHAIN_FILE=*/-DCMAKE_TOOLCHAIN_FILE=}
+toolchain $(sha256sum <"$repo/cmake/mingw-w64-x86_64.cmake" | cut -d' ' -f1)"
+
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
+    echo "build-qt: reusing $prefix"
+    echo "$prefix"
+    exit 0
+fi
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+# Writes a deb-src entry for every enabled Debian deb entry of this release, same mirror and suites.
+source_entries() {
+    local codename file
+    # shellcheck disable=SC1091
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] || continue
+        sed -n -E "s/^[[:space:]]*deb([[:space:]].*[[:space:]]$codename(-[a-z]+)?[[:space:]].*)$/deb-src\1/p" "$file"
+    done
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        # One deb822 stanza per blank-line-separated paragraph.
+        awk -v codename="$codename" '
+            BEGIN { RS = ""; ORS = "\n\n" }
+            /(^|\n)Types:[^\n]*(^|[ \t])deb([ \t]|\n|$)/ && $0 ~ "(^|\n)Suites:[^\n]*[ \t]" codename "([ \t]|-|\n|$)" {
+                sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print
+            }' "$file"
+    done
+}
+
+fetch_source() {
+    local list
+    case $(source_entries | head -1) in
+    deb-src*) list=/etc/apt/sources.list.d/emkostnik-qt-source.list ;;
+    *) list=/etc/apt/sources.list.d/emkostnik-qt-source.sources ;;
+    esac
+    source_entries | "${as_root[@]}" tee "$list" >/dev/null
+    if [ ! -s "$list" ]; then
+        "${as_root[@]}" rm -f "$list"
+        echo "build-qt: found no Debian deb entry in apt's sources to take the source from" >&2
+        exit 1
+    fi
+    # The deb-src entry is only for this download: take it away again however we leave.
+    trap '"${as_root[@]}" rm -f "$list"; "${as_root[@]}" apt-get update -qq || true' EXIT
+    "${as_root[@]}" apt-get update -qq
+    rm -rf "$srcroot.part"
+    mkdir -p "$srcroot.part"
+    (cd "$srcroot.part" && apt-get source -q "qt6-base=$version")
+    "${as_root[@]}" rm -f "$list"
+    "${as_root[@]}" apt-get update -qq
+    trap - EXIT
+    mv "$srcroot.part" "$srcroot"
+}
+
+[ -d "$srcroot" ] || fetch_source
+srcdir=$(find "$srcroot" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+[ -n "$srcdir" ] || { echo "build-qt: no unpacked source in $srcroot" >&2; exit 1; }
+
+builddir=$cache/build-qt6-mingw-$version
+rm -rf "$prefix"
+# A build that stopped half-way resumes: configured afresh, it keeps the objects still valid.
+mkdir -p "$builddir"
+rm -f "$builddir/CMakeCache.txt"
+cd "$builddir"
+echo "build-qt: configure ${configure_args[*]}"
+"$srcdir/configure" "${configure_args[@]}"
+cmake --build . --parallel "$(nproc)"
+cmake --install .
+echo "$wanted" >"$stamp"
+rm -rf "$builddir"
+echo "build-qt: installed $prefix"
+echo "$prefix"
