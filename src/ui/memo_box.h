@@ -13,13 +13,23 @@ public:
     MemoBox(const QRect& box, QWidget* parent);
 
     // The lines in the window font, stepped down a pixel at a time only where a line would
-    // otherwise wrap or the last line would fall below the box.
+    // otherwise wrap or the last line would fall below the box. The lines are set at once at
+    // the largest size; the measuring waits until the box is first shown.
     void setFittingLines(const QStringList& lines, int largestPixelSize);
     void showLines(const QStringList& lines, int pixelSize);
     void centreLines();
 
     // Whether every stored line lies on one box line and all of them lie inside the box.
     bool linesFit() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fitLines();
+
+    QString m_fittingText; // what is left to fit; empty once fitted
+    int m_largestPixelSize = 0;
 };
 
 } // namespace emk

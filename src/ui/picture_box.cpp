@@ -1,7 +1,7 @@
 // Decodes a picture from the resource system once and paints the pre-scaled copy.
 #include "ui/picture_box.h"
 
-#include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 namespace emk {
@@ -20,6 +20,16 @@ QString PictureBox::resourcePath(pictures::Id picture)
            QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
 }
 
+QImage PictureBox::decode(pictures::Id picture)
+{
+    // Read in the file's own format: a reader left to guess asks every image plugin whether it
+    // reads the file, which loads all of them, SVG's among them.
+    const QString path = resourcePath(picture);
+    QImageReader reader(path, path.endsWith(QLatin1String(".png")) ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 void PictureBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -31,10 +41,9 @@ void PictureBox::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    const QString path = resourcePath(m_picture);
-    const QImage image(path);
+    const QImage image = decode(m_picture);
     if (image.isNull()) {
-        qWarning("missing built-in picture %s", qPrintable(path));
+        qWarning("missing built-in picture %s", qPrintable(resourcePath(m_picture)));
         return;
     }
     // The designs stretch every picture to its box; the aspect ratio is not kept.

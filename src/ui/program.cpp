@@ -9,7 +9,6 @@
 #include "ui/puzzle_window.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 
 namespace emk {
@@ -19,12 +18,11 @@ QIcon programIcon()
 {
     QIcon icon;
     for (pictures::Id id : pictures::kIcons) {
-        const QString file = PictureBox::resourcePath(id);
-        const pictures::Picture& picture = pictures::picture(id);
-        if (!QFile::exists(file))
-            qWarning("missing built-in picture %s", qPrintable(file));
+        const QImage image = PictureBox::decode(id);
+        if (image.isNull())
+            qWarning("missing built-in picture %s", qPrintable(PictureBox::resourcePath(id)));
         else
-            icon.addFile(file, QSize(picture.width, picture.height));
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -33,6 +31,9 @@ QIcon programIcon()
 
 Program::Program()
 {
+    // The menu bar is part of the main menu's design, inside its frame; asking the desktop for
+    // a global menu bar instead would also wait on a bus call at every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setWindowIcon(programIcon());
     m_mainMenu = std::make_unique<MainMenuWindow>();
     for (int index = 0; index < kPuzzleCount; ++index) {
