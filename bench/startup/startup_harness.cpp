@@ -110,19 +110,23 @@ Run runChild(const std::vector<std::string>& command)
     return run;
 }
 
-// The X server for the whole bench: Xvfb writes its display number once it takes connections.
-struct VirtualDisplay {
+// A server the bench starts for itself and stops at the end: it writes one line to the file
+// descriptor it is given once it takes connections (Xvfb its display number, dbus-daemon its
+// address).
+struct Daemon {
     pid_t pid = 0;
-    std::string name;
+    std::string line;
 
-    bool start()
+    // "{fd}" in the arguments stands for the descriptor to write to.
+    bool start(const std::vector<std::string>& command)
     {
         int ready[2];
         if (pipe(ready) != 0)
             return false;
-        const std::string fd = std::to_string(ready[1]);
-        std::vector<std::string> words = {"Xvfb",         "-displayfd", fd,    "-screen", "0",
-                                          "1280x1024x24", "-nolisten",  "tcp", "-noreset"};
+        std::vector<std::string> words = command;
+        for (std::string& word : words)
+            if (const std::size_t at = word.find("{fd}"); at != std::string::npos)
+                word.replace(at, 4, std::to_string(ready[1]));
         std::vector<char*> argv;
         for (std::string& word : words)
             argv.push_back(word.data());
@@ -130,27 +134,27 @@ struct VirtualDisplay {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, ready[0]);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(ready[1]);
         if (spawned != 0) {
             close(ready[0]);
-            std::fprintf(stderr, "bench: cannot start Xvfb: %s\n", std::strerror(spawned));
+            pid = 0;
+            std::fprintf(stderr, "bench: cannot start %s: %s\n", argv[0], std::strerror(spawned));
             return false;
         }
-        std::string number;
         char c = 0;
         pollfd readable{ready[0], POLLIN, 0};
         while (poll(&readable, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
-            number += c;
+            line += c;
         close(ready[0]);
-        if (number.empty()) {
-            std::fprintf(stderr, "bench: Xvfb did not start\n");
+        if (line.empty()) {
+            std::fprintf(stderr, "bench: %s did not start\n", argv[0]);
             stop();
             return false;
         }
-        name = ":" + number;
         return true;
     }
 
@@ -318,10 +322,18 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    VirtualDisplay display;
-    if (!display.start())
+    // A desktop session: an X server and a session bus, which Qt asks at start-up whether a
+    // screen reader is running. Without a bus every start would launch one of its own.
+    Daemon display, bus;
+    if (!display.start({"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten",
+                        "tcp", "-noreset"}))
         return 1;
-    setenv("DISPLAY", display.name.c_str(), 1);
+    if (!bus.start({"dbus-daemon", "--session", "--nofork", "--print-address={fd}"})) {
+        display.stop();
+        return 1;
+    }
+    setenv("DISPLAY", (":" + display.line).c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.line.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     unsetenv("WAYLAND_DISPLAY");
     const std::string runtimeDirectory = makeRuntimeDirectory();
@@ -360,6 +372,7 @@ int main(int argc, char** argv)
     Run interaction;
     if (ok && rounds > 0)
         interaction = runChild({program, "--interact", std::to_string(rounds)});
+    bus.stop();
     display.stop();
     if (!runtimeDirectory.empty())
         rmdir(runtimeDirectory.c_str());
