@@ -20,11 +20,12 @@ QString fileOf(const Picture& picture)
     return QString::fromLatin1(picture.file.data(), qsizetype(picture.file.size()));
 }
 
-QImage render(const Picture& picture, const QDir& artDir)
+// scale 1 is the picture as the table sizes it; 2 its copy for high-resolution screens.
+QImage render(const Picture& picture, const QDir& artDir, int scale)
 {
-    const QSize size(picture.width, picture.height);
+    const QSize size(picture.width * scale, picture.height * scale);
     if (picture.source == Source::Vessel)
-        return art::vesselDrawing(picture.id);
+        return art::vesselDrawing(picture.id, scale);
     return art::renderSvg(artDir.filePath(art::svgSource(picture)), size,
                           picture.source == Source::Drawing);
 }
@@ -66,11 +67,18 @@ int main(int argc, char* argv[])
 
     int failures = 0;
     for (const Picture& picture : emk::pictures::kPictures) {
-        const QImage image = render(picture, artDir);
+        const QImage image = render(picture, artDir, 1);
         const QString outPath = outDir.filePath(fileOf(picture));
         QDir().mkpath(QFileInfo(outPath).path());
         QString error = image.isNull() ? QString("cannot render %1").arg(fileOf(picture))
                                        : art::writeImage(image, outPath, picture.progressive);
+        if (error.isEmpty() && emk::pictures::hasTwiceSize(picture)) {
+            const QImage twice = render(picture, artDir, 2);
+            const QString twicePath =
+                outDir.filePath(QString::fromStdString(emk::pictures::twiceSizeFile(picture)));
+            error = twice.isNull() ? QString("cannot render it at twice the size")
+                                   : art::writeImage(twice, twicePath, picture.progressive);
+        }
         if (error.isEmpty() && !previewPath.isEmpty() &&
             !writePreviews(picture, image, QDir(previewPath)))
             error = "cannot write its previews";

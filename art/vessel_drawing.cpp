@@ -14,10 +14,16 @@ namespace art {
 namespace {
 
 using namespace emk::vessel_drawing;
-constexpr int kThickness = kStroke;
 const QRgb kGround = qRgb(255, 255, 225);
 const QRgb kOutline = qRgb(63, 72, 204);
 const QRgb kInside = qRgb(255, 255, 255);
+
+// The drawing at 1× or a whole multiple of it: every row, column and curve scaled alike.
+struct Scaled {
+    int scale;
+    int operator()(int pixels) const { return pixels * scale; }
+    QPointF operator()(QPointF point) const { return point * scale; }
+};
 
 void fillRect(QImage& image, int left, int top, int right, int bottom)
 {
@@ -26,14 +32,15 @@ void fillRect(QImage& image, int left, int top, int right, int bottom)
             image.setPixel(x, y, kOutline);
 }
 
-// The left lip: the centre line of a 5-px stroke running from the rim's end down and inwards
-// until it meets the centre of the straight wall, vertical there so the wall continues smoothly.
-QVector<QPointF> lipCentreLine()
+// The left lip: the centre line of a stroke running from the rim's end down and inwards until
+// it meets the centre of the straight wall, vertical there so the wall continues smoothly.
+QVector<QPointF> lipCentreLine(Scaled s)
 {
-    const QPointF p0(kRimLeft + 2.5, kRimTop + 4.5);
-    const QPointF p1(kRimLeft + 2.5, 19.0);
-    const QPointF p2(kWallLeft + 2.5, 13.0);
-    const QPointF p3(kWallLeft + 2.5, kWallsStraightFrom);
+    const double half = kStroke / 2.0;
+    const QPointF p0 = s(QPointF(kRimLeft + half, kRimTop + kStroke - 0.5));
+    const QPointF p1 = s(QPointF(kRimLeft + half, 19.0));
+    const QPointF p2 = s(QPointF(kWallLeft + half, 13.0));
+    const QPointF p3 = s(QPointF(kWallLeft + half, kWallsStraightFrom));
     QVector<QPointF> points;
     constexpr int steps = 400;
     for (int i = 0; i <= steps; ++i) {
@@ -44,18 +51,19 @@ QVector<QPointF> lipCentreLine()
     return points;
 }
 
-void drawLips(QImage& image)
+void drawLips(QImage& image, Scaled s)
 {
-    const QVector<QPointF> line = lipCentreLine();
-    const double radius = kThickness / 2.0;
-    for (int y = kRimTop; y <= kWallsStraightFrom + 2; ++y) {
-        for (int x = 0; x <= kWallLeft + kThickness; ++x) {
+    const QVector<QPointF> line = lipCentreLine(s);
+    const double radius = s.scale * kStroke / 2.0;
+    const int width = s(kWidth);
+    for (int y = s(kRimTop); y < s(kWallsStraightFrom + 3); ++y) {
+        for (int x = 0; x < s(kWallLeft + kStroke + 1); ++x) {
             const QPointF centre(x + 0.5, y + 0.5);
             for (const QPointF& p : line) {
                 const QPointF d = p - centre;
                 if (std::hypot(d.x(), d.y()) <= radius) {
                     image.setPixel(x, y, kOutline);
-                    image.setPixel(kWidth - 1 - x, y, kOutline);
+                    image.setPixel(width - 1 - x, y, kOutline);
                     break;
                 }
             }
@@ -83,26 +91,28 @@ void fillInside(QImage& image, int x, int y)
 
 } // namespace
 
-QImage vesselDrawing(emk::pictures::Id picture)
+QImage vesselDrawing(emk::pictures::Id picture, int scale)
 {
     const emk::VesselDrawing* drawing = nullptr;
     for (const emk::VesselDrawing* d : {&emk::kShortVessel, &emk::kMiddleVessel, &emk::kTallVessel})
         if (d->picture == picture)
             drawing = d;
-    if (!drawing)
+    if (!drawing || scale < 1)
         return {};
-    const int height = emk::pictures::picture(picture).height;
-    const int bottomRow = drawing->bottomBand;
-    QImage image(kWidth, height, QImage::Format_RGB32);
+    const Scaled s{scale};
+    const int width = s(kWidth);
+    const int bottomRow = s(drawing->bottomBand);
+    const int stroke = s(kStroke);
+    QImage image(width, s(emk::pictures::picture(picture).height), QImage::Format_RGB32);
     image.fill(kGround);
-    const int wallRight = kWidth - 1 - kWallLeft;
-    const int bottomEnd = bottomRow + kThickness - 1;
-    fillRect(image, kRimLeft, kRimTop, kWidth - 1 - kRimLeft, kRimTop + kThickness - 1);
-    drawLips(image);
-    fillRect(image, kWallLeft, kWallsStraightFrom, kWallLeft + kThickness - 1, bottomEnd);
-    fillRect(image, wallRight - kThickness + 1, kWallsStraightFrom, wallRight, bottomEnd);
-    fillRect(image, kWallLeft, bottomRow, wallRight, bottomEnd);
-    fillInside(image, kWidth / 2, bottomRow - 1);
+    const int wallRight = width - 1 - s(kWallLeft);
+    const int bottomEnd = bottomRow + stroke - 1;
+    fillRect(image, s(kRimLeft), s(kRimTop), width - 1 - s(kRimLeft), s(kRimTop) + stroke - 1);
+    drawLips(image, s);
+    fillRect(image, s(kWallLeft), s(kWallsStraightFrom), s(kWallLeft) + stroke - 1, bottomEnd);
+    fillRect(image, wallRight - stroke + 1, s(kWallsStraightFrom), wallRight, bottomEnd);
+    fillRect(image, s(kWallLeft), bottomRow, wallRight, bottomEnd);
+    fillInside(image, width / 2, bottomRow - 1);
     return image;
 }
 

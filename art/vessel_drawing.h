@@ -7,7 +7,8 @@
 
 namespace art {
 
-// One of the three vessel drawings, as the windows' vessel slots describe it.
-QImage vesselDrawing(emk::pictures::Id picture);
+// One of the three vessel drawings, as the windows' vessel slots describe it, at 1× or a whole
+// multiple for high-resolution screens.
+QImage vesselDrawing(emk::pictures::Id picture, int scale);
 
 } // namespace art

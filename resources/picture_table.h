@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace emk::pictures {
@@ -46,6 +47,8 @@ struct Picture {
     int height;
     Source source;
     bool progressive = false; // a JPEG written in progressive scans
+    // What a screen reader says of it; the vessel drawings speak for their vessels instead.
+    std::string_view description = {};
 };
 
 // In Id order.
@@ -53,19 +56,32 @@ inline constexpr Picture kPictures[] = {
     {VesselShort, "pictures/vessel_short.png", 174, 155, Source::Vessel},
     {VesselMiddle, "pictures/vessel_middle.png", 174, 224, Source::Vessel},
     {VesselTall, "pictures/vessel_tall.png", 174, 280, Source::Vessel},
-    {SupplyBarrel, "pictures/supply_barrel.png", 201, 272, Source::Drawing},
-    {SupplyBrook, "pictures/supply_brook.jpg", 640, 495, Source::Drawing},
-    {SupplyTap, "pictures/supply_tap.jpg", 500, 500, Source::Drawing, true},
-    {StoryHoney, "pictures/story2.jpg", 268, 319, Source::Drawing},
-    {StoryHeroLeft, "pictures/story3a.png", 468, 600, Source::Drawing},
-    {StoryHeroRight, "pictures/story3b.jpg", 358, 500, Source::Drawing},
-    {StoryMilk, "pictures/story4.jpg", 500, 488, Source::Drawing},
-    {StoryFence, "pictures/story5.jpg", 400, 428, Source::Drawing},
-    {StoryJam, "pictures/story6.jpg", 387, 401, Source::Drawing},
-    {StoryPotion, "pictures/story7.jpg", 640, 480, Source::Drawing},
-    {StorySoup, "pictures/story8.jpg", 800, 600, Source::Drawing},
-    {StorySponge, "pictures/story9.jpg", 543, 600, Source::Drawing},
-    {About, "pictures/about.jpg", 210, 262, Source::Drawing},
+    {SupplyBarrel, "pictures/supply_barrel.png", 201, 272, Source::Drawing, false,
+     "Рисунок: бочка с мёдом"},
+    {SupplyBrook, "pictures/supply_brook.jpg", 640, 495, Source::Drawing, false,
+     "Рисунок: ручей бежит по камням"},
+    {SupplyTap, "pictures/supply_tap.jpg", 500, 500, Source::Drawing, true,
+     "Рисунок: кран над раковиной"},
+    {StoryHoney, "pictures/story2.jpg", 268, 319, Source::Drawing, false,
+     "Рисунок: медвежонок с букетом цветов, пчёлы и бочка мёда"},
+    {StoryHeroLeft, "pictures/story3a.png", 468, 600, Source::Drawing, false,
+     "Рисунок: герой в тёмном плаще и мудрец"},
+    {StoryHeroRight, "pictures/story3b.jpg", 358, 500, Source::Drawing, false,
+     "Рисунок: герой в красном костюме с паутиной"},
+    {StoryMilk, "pictures/story4.jpg", 500, 488, Source::Drawing, false,
+     "Рисунок: мальчик и кот с бидонами молока"},
+    {StoryFence, "pictures/story5.jpg", 400, 428, Source::Drawing, false,
+     "Рисунок: мальчик у забора с банками краски"},
+    {StoryJam, "pictures/story6.jpg", 387, 401, Source::Drawing, false,
+     "Рисунок: человечек с пропеллером и ведёрком варенья"},
+    {StoryPotion, "pictures/story7.jpg", 640, 480, Source::Drawing, false,
+     "Рисунок: юный волшебник у котла с зельем"},
+    {StorySoup, "pictures/story8.jpg", 800, 600, Source::Drawing, false,
+     "Рисунок: зелёный великан варит суп для принцессы у родника"},
+    {StorySponge, "pictures/story9.jpg", 543, 600, Source::Drawing, false,
+     "Рисунок: жёлтая губка с краном и двумя сосудами"},
+    {About, "pictures/about.jpg", 210, 262, Source::Drawing, false,
+     "Рисунок: вода льётся из кувшина в стакан"},
     {Icon16, "icon/emkostnik-16.png", 16, 16, Source::Icon},
     {Icon32, "icon/emkostnik-32.png", 32, 32, Source::Icon},
     {Icon48, "icon/emkostnik-48.png", 48, 48, Source::Icon},
@@ -77,6 +93,19 @@ inline constexpr Picture kPictures[] = {
 constexpr const Picture& picture(Id id)
 {
     return kPictures[id];
+}
+
+// Every picture but the icons (which come in their own sizes) has a copy at twice its size for
+// high-resolution screens beside it, its name marked @2x before the extension.
+constexpr bool hasTwiceSize(const Picture& picture)
+{
+    return picture.source != Source::Icon;
+}
+inline std::string twiceSizeFile(const Picture& picture)
+{
+    const std::string_view file = picture.file;
+    const std::size_t dot = file.rfind('.');
+    return std::string(file.substr(0, dot)) + "@2x" + std::string(file.substr(dot));
 }
 
 inline constexpr Id kIcons[] = {Icon16, Icon32, Icon48, Icon64, Icon128, Icon256};

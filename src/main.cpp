@@ -1,5 +1,4 @@
 // Start-up: the application, the ten windows, the main menu shown, the event loop.
-#include "ui/main_menu_window.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -8,6 +7,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     emk::Program program;
-    program.mainMenu()->show();
+    program.showMainMenu();
     return QApplication::exec();
 }

@@ -124,7 +124,7 @@ private slots:
     {
         openFromMenu();
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(about()));
-        QCOMPARE(about()->pos(), about()->designedPosition());
+        ui::checkPlaced(about(), about()->designedPosition());
         note()->setFocus();
         note()->moveCursor(QTextCursor::End);
         QTest::keyClicks(note(), " Ok!");

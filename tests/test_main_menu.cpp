@@ -137,7 +137,7 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(shown->objectName(), QStringLiteral("Form10"));
         QVERIFY(shown->isVisible());
-        QCOMPARE(shown->pos(), m_program->about()->designedPosition());
+        ui::checkPlaced(shown, m_program->about()->designedPosition());
         shown->close();
         QVERIFY(!shown->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -166,7 +166,7 @@ private slots:
             QWidget* shown = openByButton(index);
             QCOMPARE(shown, static_cast<QWidget*>(form));
             QCOMPARE(form->objectName(), emk::names::puzzleForm(index));
-            QCOMPARE(form->pos(), form->designedPosition());
+            ui::checkPlaced(form, form->designedPosition());
             // Opened afresh, whatever the last opening left.
             QCOMPARE(ui::cellText(table(), 1, 1), threeVessel ? QStringLiteral("0") : QString());
             QCOMPARE(ui::cellText(table(), 2, 1), QString());

@@ -48,6 +48,11 @@ QString resourceOf(const emk::pictures::Picture& picture)
     return QStringLiteral(":/") + QString::fromLatin1(picture.file.data(), picture.file.size());
 }
 
+QString twiceResourceOf(const emk::pictures::Picture& picture)
+{
+    return QStringLiteral(":/") + QString::fromStdString(emk::pictures::twiceSizeFile(picture));
+}
+
 // The colour of every pixel in columns [left, right] of row y, or 0 if they differ.
 QRgb runColour(const QImage& image, int y, int left, int right)
 {
@@ -80,10 +85,17 @@ void TestPictures::embeddedPicture_data()
     QTest::addColumn<bool>("opaque");
     for (const emk::pictures::Picture& picture : emk::pictures::kPictures) {
         const QString path = resourceOf(picture);
-        QTest::newRow(qPrintable(path))
-            << path << QByteArray(path.endsWith(".jpg") ? "jpeg" : "png")
-            << QSize(picture.width, picture.height) << picture.progressive
-            << (picture.source != emk::pictures::Source::Icon);
+        const QByteArray format(path.endsWith(".jpg") ? "jpeg" : "png");
+        const bool opaque = picture.source != emk::pictures::Source::Icon;
+        QTest::newRow(qPrintable(path)) << path << format << QSize(picture.width, picture.height)
+                                        << picture.progressive << opaque;
+        // Its copy for high-resolution screens follows the same rules at twice the size.
+        if (emk::pictures::hasTwiceSize(picture)) {
+            const QString twice = twiceResourceOf(picture);
+            QTest::newRow(qPrintable(twice))
+                << twice << format << QSize(2 * picture.width, 2 * picture.height)
+                << picture.progressive << opaque;
+        }
     }
 }
 
@@ -125,8 +137,9 @@ void TestPictures::nothingElseEmbedded()
     for (const emk::pictures::Picture& picture : emk::pictures::kPictures) {
         QCOMPARE(int(picture.id), id++); // the table is in Id order
         listed.insert(resourceOf(picture));
+        if (emk::pictures::hasTwiceSize(picture))
+            listed.insert(twiceResourceOf(picture));
     }
-    QCOMPARE(listed.size(), id);
     QCOMPARE(embedded, listed);
 }
 
@@ -134,20 +147,32 @@ void TestPictures::vesselDrawing_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("bottomRow");
-    for (const emk::VesselDrawing* d : {&emk::kShortVessel, &emk::kMiddleVessel, &emk::kTallVessel})
-        QTest::newRow(emk::pictures::picture(d->picture).file.data())
-            << resourceOf(emk::pictures::picture(d->picture)) << d->bottomBand;
+    QTest::addColumn<int>("scale");
+    for (const emk::VesselDrawing* d :
+         {&emk::kShortVessel, &emk::kMiddleVessel, &emk::kTallVessel}) {
+        const emk::pictures::Picture& picture = emk::pictures::picture(d->picture);
+        QTest::newRow(qPrintable(resourceOf(picture))) << resourceOf(picture) << d->bottomBand << 1;
+        QTest::newRow(qPrintable(twiceResourceOf(picture)))
+            << twiceResourceOf(picture) << d->bottomBand << 2;
+    }
 }
 
+// The drawing's rows and columns as the windows rely on them, at 1× and at 2×, where every
+// row and column of the 1× drawing becomes two.
 void TestPictures::vesselDrawing()
 {
     namespace d = emk::vessel_drawing;
     QFETCH(QString, path);
     QFETCH(int, bottomRow);
+    QFETCH(int, scale);
     const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(image.width(), d::kWidth);
-    const int last = d::kWidth - 1;
-    const int rightWall = d::kInsideEnd;
+    QCOMPARE(image.width(), d::kWidth * scale);
+    const int last = image.width() - 1;
+    const int stroke = d::kStroke * scale;
+    const int wallLeft = d::kWallLeft * scale, insideLeft = d::kInsideLeft * scale;
+    const int rightWall = d::kInsideEnd * scale;
+    const int rimTop = d::kRimTop * scale, straightFrom = d::kWallsStraightFrom * scale;
+    const int band = bottomRow * scale;
 
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
@@ -155,24 +180,24 @@ void TestPictures::vesselDrawing()
             colours.insert(image.pixel(x, y));
     QCOMPARE(colours, (QSet<QRgb>{kGround, kOutline, kInside}));
 
-    for (int y = 0; y < d::kRimTop; ++y)
+    for (int y = 0; y < rimTop; ++y)
         QCOMPARE(runColour(image, y, 0, last), kGround);
     // The rim runs across nearly the whole width; its ends curve down into the lips.
-    for (int y = d::kRimTop; y < d::kRimTop + d::kStroke; ++y)
-        QCOMPARE(runColour(image, y, 12, last - 12), kOutline);
-    for (int y = d::kWallsStraightFrom; y < bottomRow; ++y) {
-        QCOMPARE(runColour(image, y, 0, d::kWallLeft - 1), kGround);
-        QCOMPARE(runColour(image, y, d::kWallLeft, d::kInsideLeft - 1), kOutline);
-        QCOMPARE(runColour(image, y, d::kInsideLeft, rightWall - 1), kInside);
-        QCOMPARE(runColour(image, y, rightWall, rightWall + d::kStroke - 1), kOutline);
-        QCOMPARE(runColour(image, y, rightWall + d::kStroke, last), kGround);
+    for (int y = rimTop; y < rimTop + stroke; ++y)
+        QCOMPARE(runColour(image, y, 12 * scale, last - 12 * scale), kOutline);
+    for (int y = straightFrom; y < band; ++y) {
+        QCOMPARE(runColour(image, y, 0, wallLeft - 1), kGround);
+        QCOMPARE(runColour(image, y, wallLeft, insideLeft - 1), kOutline);
+        QCOMPARE(runColour(image, y, insideLeft, rightWall - 1), kInside);
+        QCOMPARE(runColour(image, y, rightWall, rightWall + stroke - 1), kOutline);
+        QCOMPARE(runColour(image, y, rightWall + stroke, last), kGround);
     }
-    for (int y = bottomRow; y < bottomRow + d::kStroke; ++y) {
-        QCOMPARE(runColour(image, y, 0, d::kWallLeft - 1), kGround);
-        QCOMPARE(runColour(image, y, d::kWallLeft, rightWall + d::kStroke - 1), kOutline);
-        QCOMPARE(runColour(image, y, rightWall + d::kStroke, last), kGround);
+    for (int y = band; y < band + stroke; ++y) {
+        QCOMPARE(runColour(image, y, 0, wallLeft - 1), kGround);
+        QCOMPARE(runColour(image, y, wallLeft, rightWall + stroke - 1), kOutline);
+        QCOMPARE(runColour(image, y, rightWall + stroke, last), kGround);
     }
-    for (int y = bottomRow + d::kStroke; y < image.height(); ++y)
+    for (int y = band + stroke; y < image.height(); ++y)
         QCOMPARE(runColour(image, y, 0, last), kGround);
 }
 

@@ -408,12 +408,69 @@ private slots:
         QWidget* w = opened(index);
         for (const auto& [name, picture] : boxes) {
             QWidget* box = child(w, name);
-            const QImage expected =
-                QImage(emk::PictureBox::resourcePath(picture))
-                    .scaled(box->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+            // Above 100 % the copy at twice the size, so that the picture stays sharp.
+            const qreal scale = box->devicePixelRatioF();
+            const emk::pictures::Picture& file = emk::pictures::picture(picture);
+            const QString source =
+                scale > 1 ? QStringLiteral(":/") +
+                                QString::fromStdString(emk::pictures::twiceSizeFile(file))
+                          : emk::PictureBox::resourcePath(picture);
+            QImage expected = QImage(source)
+                                  .scaled((QSizeF(box->size()) * scale).toSize(),
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_RGB32);
+            expected.setDevicePixelRatio(1);
+            QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            shown.setDevicePixelRatio(1);
+            QCOMPARE(shown, expected);
         }
+    }
+
+    // At every scale the bars keep their black outline on all four sides and the story box its
+    // frame on all four, as the window draws them on the screen's pixels.
+    void outlinesStayWhole_data() { addPuzzleColumn(); }
+    void outlinesStayWhole()
+    {
+        QFETCH(int, index);
+        QWidget* w = opened(index);
+        for (int n : fixture::puzzle(index).shortestSolution)
+            QTest::mouseClick(button(index, n), Qt::LeftButton);
+        const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal scale = shown.devicePixelRatio();
+        // The device pixels of a control's edges, one line of them per side.
+        auto edges = [&](const QRect& r) {
+            const QRect d(qRound(r.x() * scale), qRound(r.y() * scale),
+                          qRound((r.x() + r.width()) * scale) - qRound(r.x() * scale),
+                          qRound((r.y() + r.height()) * scale) - qRound(r.y() * scale));
+            return QList<QPair<QPoint, QPoint>>{{d.topLeft(), d.bottomLeft()},
+                                                {d.topRight(), d.bottomRight()},
+                                                {d.topLeft(), d.topRight()},
+                                                {d.bottomLeft(), d.bottomRight()}};
+        };
+        auto lineHas = [&](QPoint from, QPoint to, auto isOutline) {
+            // The line itself or its neighbour inwards: rounding may put the edge on either.
+            const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
+            const QPoint inward = from.x() == to.x() ? QPoint(1, 0) : QPoint(0, 1);
+            int hits = 0, length = 0;
+            for (QPoint p = from + step; p != to; p += step, ++length)
+                hits += isOutline(shown.pixel(p)) || isOutline(shown.pixel(p + inward)) ||
+                        isOutline(shown.pixel(p - inward));
+            return hits >= length - 1;
+        };
+        for (int v = 0; v < emk::vesselCount(fixture::puzzle(index)); ++v) {
+            const QRect bar = barOf(w, v);
+            if (bar.height() < 4)
+                continue;
+            for (const auto& [from, to] : edges(bar))
+                QVERIFY2(lineHas(from, to, [](QRgb c) { return c == qRgb(0, 0, 0); }),
+                         qPrintable(QStringLiteral("bar %1").arg(v)));
+        }
+        const QColor inside = child(w, "Memo1")->palette().color(QPalette::Base);
+        const QColor around = w->palette().color(QPalette::Window);
+        for (const auto& [from, to] : edges(child(w, "Memo1")->geometry()))
+            QVERIFY2(lineHas(from, to,
+                             [&](QRgb c) { return QColor(c) != inside && QColor(c) != around; }),
+                     "story box frame");
     }
 
     // Without the built-in pictures the program says so, once for each picture it misses.
@@ -421,11 +478,12 @@ private slots:
     {
         m_program.reset();
         Q_CLEANUP_RESOURCE(pictures);
-        for (const char* file :
-             {"vessel_short.png", "vessel_middle.png", "supply_barrel.png", "story2.jpg"})
+        // At a scale above 100 % the program asks for the copies at twice the size.
+        for (const char* file : {"vessel_short", "vessel_middle", "supply_barrel", "story2"})
             QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("missing built-in picture :/pictures/") +
-                                            QLatin1String(file)));
+                                 QRegularExpression(QStringLiteral("^missing built-in picture "
+                                                                   ":/pictures/%1(@2x)?\\.")
+                                                        .arg(QLatin1String(file))));
         for (int side : {16, 32, 48, 64, 128, 256})
             QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("missing built-in picture "
                                                                          ":/icon/emkostnik-%1.png")

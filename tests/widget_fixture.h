@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +45,24 @@ inline bool captionFits(const QPushButton* button)
     const QRect room =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     return button->fontMetrics().horizontalAdvance(button->text()) <= room.width();
+}
+
+// A window opens at its designed position where the screen has room for it there, and otherwise
+// lies whole on the screen.
+inline void checkPlaced(const QWidget* window, QPoint designed)
+{
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
+                                                       .arg(window->objectName())
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
+    if (available.contains(QRect(designed, frame.size())))
+        QCOMPARE(window->pos(), designed);
 }
 
 // The program warns when a built-in picture is missing; in a test that is a failure.

@@ -75,6 +75,7 @@ AboutWindow::AboutWindow()
 
     auto* note = new MemoBox({16, 176, 318, 152}, this);
     note->setObjectName(QStringLiteral("Memo1"));
+    note->setAccessibleName(QStringLiteral("Для каких уроков программа"));
     QStringList lines;
     for (const char* line : kNote)
         lines << QString::fromUtf8(line);

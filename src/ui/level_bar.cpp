@@ -21,11 +21,12 @@ void LevelBarWidget::place(const QRect& bar)
 
 void LevelBarWidget::paintEvent(QPaintEvent*)
 {
+    // The outline lies inside the bar, so the bar covers exactly top … top + height − 1. It is
+    // filled rather than stroked: at 125 % or 150 % a stroked line can fall between device
+    // pixels and vanish, a filled edge always keeps at least one.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(look::kBarFill));
-    // The outline lies inside the bar, so the bar covers exactly top … top + height − 1.
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor(look::kBarFill));
 }
 
 } // namespace emk

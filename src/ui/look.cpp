@@ -9,10 +9,19 @@ namespace emk::look {
 
 QColor windowBackground()
 {
-    // Without a desktop theme (plain X11, Xvfb, offscreen) Qt answers with its own #ffffdc;
-    // the program's windows are designed on 255, 255, 225.
-    const QColor themed = QApplication::palette().color(QPalette::ToolTipBase);
-    return themed == QColor(0xff, 0xff, 0xdc) ? QColor(255, 255, 225) : themed;
+    return backgroundFor(QApplication::palette().color(QPalette::ToolTipBase));
+}
+
+QColor backgroundFor(const QColor& tooltipBase)
+{
+    const QColor designed(255, 255, 225);
+    // Without a desktop theme (plain X11, Xvfb, offscreen) Qt answers with its own #ffffdc.
+    if (tooltipBase == QColor(0xff, 0xff, 0xdc))
+        return designed;
+    // The texts keep their fixed dark red, green and blue, which a dark desktop would swallow.
+    if (tooltipBase.lightnessF() < 0.5)
+        return designed;
+    return tooltipBase;
 }
 
 QFont arial(int pixelSize, QFont::Weight weight, bool italic)

@@ -18,8 +18,10 @@ inline constexpr QRgb kDarkRed = qRgb(128, 0, 0);
 inline constexpr QRgb kDesktopBlue = qRgb(0, 78, 152);
 inline constexpr QRgb kBarFill = qRgb(231, 205, 118);
 
-// The desktop theme's tooltip background where it gives one, else pale yellow 255, 255, 225.
+// The desktop theme's tooltip background where it gives a light one, else pale yellow 255, 255,
+// 225.
 QColor windowBackground();
+QColor backgroundFor(const QColor& tooltipBase);
 
 QFont arial(int pixelSize, QFont::Weight weight = QFont::Normal, bool italic = false);
 

@@ -3,6 +3,7 @@
 
 #include "ui/look.h"
 #include "ui/names.h"
+#include "ui/push_button.h"
 #include "ui/text.h"
 
 #include <QAction>
@@ -44,6 +45,8 @@ QLabel* addMark(int index, QWidget* client)
 {
     auto* mark = new QLabel(client);
     mark->setObjectName(names::solvedMark(index));
+    mark->setAccessibleName(QStringLiteral("не решена"));
+    mark->setAccessibleDescription(qText(catalogue()[static_cast<std::size_t>(index)].menuCaption));
     look::setTextLook(mark, look::arial(kMarkPixels, QFont::Bold), look::kGreen);
     mark->setGeometry(kMarkLeft, kRows[static_cast<std::size_t>(index)].markTop, 1, 1);
     return mark;
@@ -59,6 +62,7 @@ MainMenuWindow::MainMenuWindow()
 
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setAccessibleName(QStringLiteral("Меню"));
     bar->setFont(QApplication::font(bar)); // the desktop's menu font, not the window's 16 px
     QAction* about = bar->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("MenuItem1"));
@@ -67,6 +71,7 @@ MainMenuWindow::MainMenuWindow()
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
+    client->setAccessibleName(QStringLiteral("Задачи"));
     client->setFixedSize(kClientSize);
     setCentralWidget(client);
 
@@ -75,7 +80,7 @@ MainMenuWindow::MainMenuWindow()
         const auto row = static_cast<std::size_t>(index);
         if (index > 0)
             m_marks[row] = addMark(index, client);
-        auto* button = new QPushButton(qText(catalogue()[row].menuCaption), client);
+        auto* button = new PushButton(qText(catalogue()[row].menuCaption), client);
         button->setObjectName(names::menuButton(index));
         button->setGeometry(kRows[row].button);
         connect(button, &QPushButton::clicked, this,
@@ -104,6 +109,7 @@ void MainMenuWindow::markSolved(int index)
 {
     QLabel* mark = m_marks[static_cast<std::size_t>(index)];
     mark->setText(QStringLiteral("+"));
+    mark->setAccessibleName(QStringLiteral("решена"));
     mark->adjustSize();
 }
 

@@ -4,6 +4,9 @@
 #include "ui/look.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -114,6 +117,30 @@ bool MemoBox::linesFit() const
     QTextDocument* doc = document();
     doc->documentLayout(); // lays the text out at the box width if it has not been yet
     return fits(*doc, viewport()->size());
+}
+
+bool MemoBox::event(QEvent* event)
+{
+    // At a fractional scale (125 %, 150 %) the style's frame, drawn one logical pixel inside the
+    // box, can land just outside it and lose its bottom and right lines; the frame is drawn on
+    // whole device pixels then. At whole scales the style draws it as designed.
+    const qreal scale = devicePixelRatioF();
+    if (event->type() == QEvent::Paint && scale != std::floor(scale)) {
+        paintFrameInDevicePixels();
+        return true;
+    }
+    return QTextEdit::event(event);
+}
+
+void MemoBox::paintFrameInDevicePixels()
+{
+    const qreal scale = devicePixelRatioF();
+    QPainter painter(this);
+    painter.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, int(width() * scale), int(height() * scale));
+    style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
 }
 
 } // namespace emk

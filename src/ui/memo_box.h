@@ -23,9 +23,11 @@ public:
     bool linesFit() const;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void paintFrameInDevicePixels();
     void fitLines();
 
     QString m_fittingText; // what is left to fit; empty once fitted

@@ -1,6 +1,8 @@
 // The modal show: Qt's application modality does all of it; nothing waits for the close.
 #include "ui/modal_show.h"
 
+#include "ui/placement.h"
+
 #include <QCloseEvent>
 #include <QWidget>
 
@@ -37,8 +39,9 @@ void showModal(QWidget* window, QPoint designedPosition)
     if (!window->findChild<QObject*>(HideOnClose::name(), Qt::FindDirectChildrenOnly))
         new HideOnClose(window);
     window->setWindowModality(Qt::ApplicationModal);
-    window->move(designedPosition);
+    placeWindow(window, designedPosition);
     window->show();
+    placeWindow(window, designedPosition); // again, now that the frame's size is known
     window->raise();
     window->activateWindow();
 }

@@ -1,4 +1,4 @@
-// Shows a window application-modal at its designed position.
+// Shows a window application-modal at its designed position, or as near as the screen allows.
 #pragma once
 
 #include <QPoint>

@@ -11,6 +11,9 @@ PictureBox::PictureBox(pictures::Id picture, const QRect& box, QWidget* parent)
     , m_picture(picture)
 {
     setGeometry(box);
+    const std::string_view description = pictures::picture(picture).description;
+    if (!description.empty())
+        setAccessibleName(QString::fromUtf8(description.data(), qsizetype(description.size())));
 }
 
 QString PictureBox::resourcePath(pictures::Id picture)
@@ -20,11 +23,10 @@ QString PictureBox::resourcePath(pictures::Id picture)
            QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
 }
 
-QImage PictureBox::decode(pictures::Id picture)
+QImage PictureBox::decode(const QString& path)
 {
     // Read in the file's own format: a reader left to guess asks every image plugin whether it
     // reads the file, which loads all of them, SVG's among them.
-    const QString path = resourcePath(picture);
     QImageReader reader(path, path.endsWith(QLatin1String(".png")) ? "png" : "jpeg");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
@@ -41,14 +43,23 @@ void PictureBox::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    const QImage image = decode(m_picture);
+    // Above 100 % the copy at twice the size keeps the picture sharp.
+    const qreal scale = devicePixelRatioF();
+    const pictures::Picture& picture = pictures::picture(m_picture);
+    const QString path =
+        scale > 1 && pictures::hasTwiceSize(picture)
+            ? QStringLiteral(":/") + QString::fromStdString(pictures::twiceSizeFile(picture))
+            : resourcePath(m_picture);
+    const QImage image = decode(path);
     if (image.isNull()) {
-        qWarning("missing built-in picture %s", qPrintable(resourcePath(m_picture)));
+        qWarning("missing built-in picture %s", qPrintable(path));
         return;
     }
     // The designs stretch every picture to its box; the aspect ratio is not kept.
+    const QSize pixels = scale == 1 ? size() : (QSizeF(size()) * scale).toSize();
     m_pixmap =
-        QPixmap::fromImage(image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QPixmap::fromImage(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_pixmap.setDevicePixelRatio(scale);
     update();
 }
 

@@ -17,8 +17,8 @@ public:
 
     // ":/pictures/…"
     static QString resourcePath(pictures::Id picture);
-    // Null where the picture is missing.
-    static QImage decode(pictures::Id picture);
+    // A built-in picture file, ":/…"; null where it is missing.
+    static QImage decode(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;

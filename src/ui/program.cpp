@@ -6,7 +6,9 @@
 #include "ui/main_menu_window.h"
 #include "ui/modal_show.h"
 #include "ui/picture_box.h"
+#include "ui/placement.h"
 #include "ui/puzzle_window.h"
+#include "ui/vessel_picture.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -21,7 +23,7 @@ IconImages decodeIcon()
 {
     IconImages images;
     for (std::size_t size = 0; size < images.size(); ++size)
-        images[size] = PictureBox::decode(pictures::kIcons[size]);
+        images[size] = PictureBox::decode(PictureBox::resourcePath(pictures::kIcons[size]));
     return images;
 }
 
@@ -43,6 +45,7 @@ QIcon programIcon(const IconImages& images)
 
 Program::Program()
 {
+    installVesselAccessibility();
     // The menu bar is part of the main menu's design, inside its frame; asking the desktop for
     // a global menu bar instead would also wait on a bus call at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -72,6 +75,13 @@ Program::~Program() = default;
 PuzzleWindow* Program::puzzleWindow(int index) const
 {
     return m_puzzles.at(static_cast<std::size_t>(index)).get();
+}
+
+void Program::showMainMenu()
+{
+    placeWindow(m_mainMenu.get(), m_mainMenu->designedPosition());
+    m_mainMenu->show();
+    placeWindow(m_mainMenu.get(), m_mainMenu->designedPosition()); // with its frame now known
 }
 
 void Program::openPuzzle(int index)

@@ -21,6 +21,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     MainMenuWindow* mainMenu() const { return m_mainMenu.get(); }
+    // The start of the run: the main menu at its place.
+    void showMainMenu();
     // index: the puzzle's place in the catalogue.
     PuzzleWindow* puzzleWindow(int index) const;
     AboutWindow* about() const { return m_about.get(); }

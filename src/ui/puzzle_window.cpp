@@ -8,9 +8,14 @@
 #include "ui/memo_box.h"
 #include "ui/names.h"
 #include "ui/picture_box.h"
+#include "ui/push_button.h"
 #include "ui/puzzle_layout.h"
+#include "ui/spoken_texts.h"
 #include "ui/step_table.h"
 #include "ui/text.h"
+#include "ui/vessel_picture.h"
+
+#include <QAccessible>
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,12 +47,6 @@ void addPicture(const PictureSpot& spot, int number, QWidget* window)
     box->setObjectName(names::numbered("Image", number));
 }
 
-// Image1 is vessel A's drawing, Image2 vessel C's or the supply, Image3 vessel B's.
-void addVesselDrawing(const VesselSlot& slot, int number, QWidget* window)
-{
-    addPicture({slot.drawing->picture, slot.box}, number, window);
-}
-
 } // namespace
 
 PuzzleWindow::PuzzleWindow(int index)
@@ -65,6 +64,7 @@ PuzzleWindow::PuzzleWindow(int index)
 
     auto* story = new MemoBox(QRect(kMemo, m_layout.memoSize), this);
     story->setObjectName(QStringLiteral("Memo1"));
+    story->setAccessibleName(QStringLiteral("Условие задачи"));
     story->setReadOnly(true);
     story->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QStringList lines;
@@ -77,13 +77,15 @@ PuzzleWindow::PuzzleWindow(int index)
     addPicture(m_layout.story, 4, this);
     buildStepTable();
 
-    m_restartButton = new QPushButton(QStringLiteral("Заново"), this);
+    m_restartButton = new PushButton(QStringLiteral("Заново"), this);
     m_restartButton->setObjectName(QStringLiteral("Button7"));
+    m_restartButton->setAccessibleDescription(QStringLiteral("Начать задачу сначала"));
     m_restartButton->setGeometry(kRestartButton);
     connect(m_restartButton, &QPushButton::clicked, this, &PuzzleWindow::restart);
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("Label3"));
+    m_message->setAccessibleDescription(QStringLiteral("Сообщение о решении задачи"));
     m_message->setGeometry(kMessage);
     m_message->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     look::setTextLook(m_message, look::arial(look::kWindowFontPixels, QFont::Bold), look::kGreen);
@@ -92,6 +94,8 @@ PuzzleWindow::PuzzleWindow(int index)
     if (puzzle.family == Family::ThreeVessel) {
         m_bars[VesselC] = new LevelBarWidget(this);
         m_bars[VesselC]->setObjectName(QStringLiteral("Shape3"));
+        m_bars[VesselC]->setAccessibleName(QStringLiteral("Уровень в сосуде ") +
+                                           qText(vesselLetter(VesselC)));
         addVesselLetter(VesselC, familyLayout(puzzle.family).letters[VesselC], this);
     }
     if (m_layout.secondStory)
@@ -109,19 +113,30 @@ PuzzleWindow::PuzzleWindow(int index)
 void PuzzleWindow::buildVessels()
 {
     const FamilyLayout& family = familyLayout(m_game.puzzle().family);
-    addVesselDrawing(m_layout.vessels[VesselA], 1, this);
+    // Image1 is vessel A's drawing, Image2 vessel C's or the supply, Image3 vessel B's.
+    addVesselDrawing(VesselA, 1);
     if (m_layout.supply)
         addPicture(*m_layout.supply, 2, this);
     else
-        addVesselDrawing(m_layout.vessels[VesselC], 2, this);
-    addVesselDrawing(m_layout.vessels[VesselB], 3, this);
+        addVesselDrawing(VesselC, 2);
+    addVesselDrawing(VesselB, 3);
     for (int vessel : {VesselA, VesselB}) {
         auto* bar = new LevelBarWidget(this);
         bar->setObjectName(names::numbered("Shape", vessel + 1));
+        bar->setAccessibleName(QStringLiteral("Уровень в сосуде ") + qText(vesselLetter(vessel)));
         m_bars[static_cast<std::size_t>(vessel)] = bar;
     }
     for (int vessel : {VesselA, VesselB})
         addVesselLetter(vessel, family.letters[static_cast<std::size_t>(vessel)], this);
+}
+
+void PuzzleWindow::addVesselDrawing(int vessel, int number)
+{
+    const VesselSlot& slot = m_layout.vessels[static_cast<std::size_t>(vessel)];
+    auto* drawing = new VesselPicture(slot.drawing->picture, slot.box, qText(vesselLetter(vessel)),
+                                      capacity(m_game.puzzle(), vessel), this);
+    drawing->setObjectName(names::numbered("Image", number));
+    m_vessels[static_cast<std::size_t>(vessel)] = drawing;
 }
 
 void PuzzleWindow::buildPourButtons()
@@ -130,8 +145,9 @@ void PuzzleWindow::buildPourButtons()
         const PourButtonSpan span = (*m_layout.pourButtons)[static_cast<std::size_t>(button - 1)];
         // Odd buttons stand in the top row, even ones below them.
         const int top = button % 2 == 1 ? kPourTopRow : kPourBottomRow;
-        auto* pour = new QPushButton(qText(pourCaption(m_game.puzzle(), button)), this);
+        auto* pour = new PushButton(qText(pourCaption(m_game.puzzle(), button)), this);
         pour->setObjectName(names::numbered("Button", button));
+        pour->setAccessibleDescription(spoken::pour(moveOf(m_game.puzzle().family, button)));
         pour->setGeometry(span.left, top, span.width, kPourButtonHeight);
         connect(pour, &QPushButton::clicked, this, [this, button] { press(button); });
         m_pourButtons[static_cast<std::size_t>(button - 1)] = pour;
@@ -149,6 +165,9 @@ void PuzzleWindow::buildStepTable()
         new StepTable(rowHeaders, kStepColumnWidths, family.rowHeaderWidth,
                       QRect(kGridLeft, m_layout.gridTop, kGridWidth, family.gridHeight), this);
     m_table->setObjectName(QStringLiteral("StringGrid1"));
+    m_table->setAccessibleName(QStringLiteral("Таблица ходов"));
+    m_table->setAccessibleDescription(
+        QStringLiteral("План действий: шаги по столбцам, сосуды по строкам"));
 }
 
 QPoint PuzzleWindow::designedPosition() const
@@ -167,6 +186,10 @@ void PuzzleWindow::press(int button)
     const PressResult result = m_game.press(button);
     if (result == PressResult::Refused)
         return;
+    // The pour buttons lock on a solve; the focus goes to the one thing left to press rather
+    // than falling into the step table.
+    if (result == PressResult::Solved)
+        m_restartButton->setFocus(Qt::OtherFocusReason);
     redraw();
     if (result == PressResult::Solved)
         emit solved();
@@ -174,9 +197,11 @@ void PuzzleWindow::press(int button)
 
 void PuzzleWindow::redraw()
 {
-    for (int vessel = 0; vessel < m_game.vesselCount(); ++vessel)
-        m_bars[static_cast<std::size_t>(vessel)]->place(
-            levelBarRect(m_layout, vessel, m_game.litres(vessel)));
+    for (int vessel = 0; vessel < m_game.vesselCount(); ++vessel) {
+        const auto v = static_cast<std::size_t>(vessel);
+        m_bars[v]->place(levelBarRect(m_layout, vessel, m_game.litres(vessel)));
+        m_vessels[v]->showLitres(m_game.litres(vessel));
+    }
     for (int column = 1; column <= kStepColumns; ++column) {
         const bool written = column <= m_game.writtenColumns();
         for (int vessel = 0; vessel < m_game.vesselCount(); ++vessel)
@@ -186,7 +211,14 @@ void PuzzleWindow::redraw()
     }
     for (QPushButton* pour : m_pourButtons)
         pour->setEnabled(m_game.pourButtonsEnabled());
-    m_message->setText(m_game.solved() ? qText(kCompletionMessage) : QString());
+    const QString message = m_game.solved() ? qText(kCompletionMessage) : QString();
+    if (message != m_message->text()) {
+        m_message->setText(message);
+        if (!message.isEmpty()) { // announced as it appears
+            QAccessibleEvent alert(m_message, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+    }
 }
 
 } // namespace emk

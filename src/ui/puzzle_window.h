@@ -14,6 +14,7 @@ namespace emk {
 
 class LevelBarWidget;
 class StepTable;
+class VesselPicture;
 struct PuzzleLayout;
 
 class PuzzleWindow : public QWidget {
@@ -34,6 +35,7 @@ signals:
 
 private:
     void buildVessels();
+    void addVesselDrawing(int vessel, int number);
     void buildPourButtons();
     void buildStepTable();
     void press(int button);
@@ -41,6 +43,7 @@ private:
 
     Game m_game;
     const PuzzleLayout& m_layout;
+    std::array<VesselPicture*, kMaxVessels> m_vessels{};
     std::array<LevelBarWidget*, kMaxVessels> m_bars{};
     std::array<QPushButton*, kPourButtons> m_pourButtons{};
     QPushButton* m_restartButton = nullptr;

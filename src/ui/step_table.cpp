@@ -3,8 +3,14 @@
 
 #include "ui/look.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace emk {
 namespace {
@@ -37,6 +43,11 @@ StepTable::StepTable(const QStringList& rowHeaders, std::span<const int> stepCol
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+
+    auto* copy = new QAction(QStringLiteral("Копировать"), this);
+    connect(copy, &QAction::triggered, this, &StepTable::copyPlan);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     QHeaderView* steps = horizontalHeader();
     QHeaderView* vessels = verticalHeader();
@@ -74,6 +85,77 @@ StepTable::StepTable(const QStringList& rowHeaders, std::span<const int> stepCol
 void StepTable::setStepText(int column, int row, const QString& text)
 {
     item(row - 1, column - 1)->setText(text);
+}
+
+int StepTable::writtenColumns() const
+{
+    int written = 0;
+    while (written < columnCount() && !item(0, written)->text().isEmpty())
+        ++written;
+    return written;
+}
+
+PlanExtract StepTable::extract(const QList<int>& columns, const QList<int>& rows) const
+{
+    PlanExtract plan;
+    for (int column : columns)
+        plan.stepHeaders << horizontalHeaderItem(column)->text();
+    for (int row : rows) {
+        plan.rowHeaders << verticalHeaderItem(row)->text();
+        QStringList cells;
+        for (int column : columns)
+            cells << item(row, column)->text();
+        plan.cells << cells;
+    }
+    return plan;
+}
+
+PlanExtract StepTable::planToCopy() const
+{
+    QList<int> columns, rows;
+    const QModelIndexList selected = selectedIndexes();
+    if (selected.size() >= 2) {
+        for (const QModelIndex& index : selected) {
+            if (!columns.contains(index.column()))
+                columns << index.column();
+            if (!rows.contains(index.row()))
+                rows << index.row();
+        }
+        std::sort(columns.begin(), columns.end());
+        std::sort(rows.begin(), rows.end());
+    } else {
+        for (int column = 0; column < writtenColumns(); ++column)
+            columns << column;
+        for (int row = 0; row < rowCount(); ++row)
+            rows << row;
+    }
+    return extract(columns, rows);
+}
+
+void StepTable::copyPlan() const
+{
+    QApplication::clipboard()->setMimeData(planMimeData(planToCopy()));
+}
+
+void StepTable::selectWrittenPart()
+{
+    clearSelection();
+    const int written = writtenColumns();
+    if (written > 0)
+        setRangeSelected(QTableWidgetSelectionRange(0, 0, rowCount() - 1, written - 1), true);
+}
+
+void StepTable::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Copy) {
+        copyPlan();
+        event->accept();
+    } else if (event == QKeySequence::SelectAll) {
+        selectWrittenPart();
+        event->accept();
+    } else {
+        QTableWidget::keyPressEvent(event);
+    }
 }
 
 } // namespace emk

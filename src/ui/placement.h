@@ -1,0 +1,18 @@
+// Where a window opens: at its designed position, unless the screen is too small for it there.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace emk {
+
+// The top left for a window frame so that it lies whole inside the available area, moved no
+// further than it must; a frame that fits keeps its place.
+QPoint wholeInside(const QRect& frame, const QRect& available);
+
+// Moves a top-level window to its designed position, or as near as its screen allows.
+void placeWindow(QWidget* window, QPoint designedPosition);
+
+} // namespace emk

@@ -1,0 +1,404 @@
+// What a classroom expects of the windows: Enter on buttons, the focus after a solve, the plan
+// copied out, a screen reader's view, small screens and dark desktops.
+#include "game_fixture.h"
+#include "ui/about_window.h"
+#include "ui/look.h"
+#include "ui/main_menu_window.h"
+#include "ui/names.h"
+#include "ui/placement.h"
+#include "ui/program.h"
+#include "ui/puzzle_window.h"
+#include "ui/step_table.h"
+#include "widget_fixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+using fixture::text;
+using ui::child;
+
+namespace {
+
+// Every accessibility event the program sends, as (object name, event type).
+QList<QPair<QString, QAccessible::Event>> g_events;
+void recordEvent(QAccessibleEvent* event)
+{
+    if (event->object())
+        g_events.append({event->object()->objectName(), event->type()});
+}
+
+QString accessibleText(QObject* object, QAccessible::Text kind)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(kind) : QString();
+}
+
+bool hasCyrillic(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
+            return true;
+    return false;
+}
+
+// The cells of a copied HTML table, row by row, as a word processor reads them.
+QList<QStringList> htmlTable(const QString& html)
+{
+    QList<QStringList> rows;
+    QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+    QRegularExpression cell(QStringLiteral("<t[hd]>(.*?)</t[hd]>"));
+    for (auto r = row.globalMatch(html); r.hasNext();) {
+        QStringList cells;
+        const QString inside = r.next().captured(1);
+        for (auto c = cell.globalMatch(inside); c.hasNext();)
+            cells << c.next().captured(1);
+        rows << cells;
+    }
+    return rows;
+}
+
+QList<QStringList> textTable(const QString& text)
+{
+    QList<QStringList> rows;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        rows << line.split(QLatin1Char('\t'));
+    return rows;
+}
+
+} // namespace
+
+class TestClassroom : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<emk::Program> m_program;
+
+    QWidget* opened(int index)
+    {
+        QTest::mouseClick(child(m_program->mainMenu(), emk::names::menuButton(index)),
+                          Qt::LeftButton);
+        return m_program->puzzleWindow(index);
+    }
+    static QPushButton* button(QWidget* window, int n)
+    {
+        return child<QPushButton>(window, emk::names::numbered("Button", n));
+    }
+    static emk::StepTable* table(QWidget* window)
+    {
+        return child<emk::StepTable>(window, "StringGrid1");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // As when a screen reader listens: the platform passes every event on.
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        QAccessible::installUpdateHandler(recordEvent);
+    }
+    void init()
+    {
+        ui::failOnMissingPictures();
+        m_program = std::make_unique<emk::Program>();
+        m_program->showMainMenu();
+        g_events.clear();
+    }
+    void cleanup() { m_program.reset(); }
+
+    // Return and the keypad's Enter press the focused button, as Space does.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const auto press = [&](QWidget* w) {
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
+        // A main-menu button opens its puzzle.
+        press(child(m_program->mainMenu(), emk::names::menuButton(fixture::Honey)));
+        QWidget* window = m_program->puzzleWindow(fixture::Honey);
+        QCOMPARE(QApplication::activeModalWidget(), window);
+        // A pour button pours: "бочка->B" fills B.
+        press(button(window, 6));
+        QCOMPARE(ui::cellText(table(window), 1, 2), QStringLiteral("5"));
+        // "Заново" starts afresh.
+        press(button(window, 7));
+        QCOMPARE(ui::cellText(table(window), 1, 2), QString());
+        // With Ctrl held it is no press.
+        button(window, 6)->setFocus();
+        QTest::keyClick(button(window, 6), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(ui::cellText(table(window), 1, 2), QString());
+    }
+
+    // Solving with the keyboard locks the focused pour button; the focus goes to "Заново", not
+    // into the step table.
+    void aSolveLeavesTheFocusOnRestart()
+    {
+        QWidget* window = opened(fixture::Jam);
+        for (int n : fixture::puzzle(fixture::Jam).shortestSolution) {
+            button(window, n)->setFocus();
+            QTest::keyClick(button(window, n), Qt::Key_Space);
+        }
+        QVERIFY(!button(window, 3)->isEnabled());
+        QCOMPARE(window->focusWidget(), button(window, 7));
+        QVERIFY(table(window)->selectedItems().isEmpty());
+        QTest::keyClick(button(window, 7), Qt::Key_Return);
+        QVERIFY(button(window, 3)->isEnabled());
+    }
+
+    // Ctrl+C and "Копировать" copy the plan as the pupil sees it: one cell or none selected
+    // copies every written column with both headers; two or more copy just those cells.
+    void thePlanCopiesOut_data()
+    {
+        // The selected step cells: left column, top row, right column, bottom row.
+        QTest::addColumn<QList<int>>("selection");
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<QList<QStringList>>("expected");
+        const QList<QStringList> whole = {{"", "1", "2", "3"},
+                                          {"3-литровый", "0", "0", "3"},
+                                          {"4-литровый", "0", "4", "1"},
+                                          {"7-литровый", "7", "3", "3"}};
+        QTest::newRow("nothing selected, Ctrl+C") << QList<int>{} << false << whole;
+        QTest::newRow("one cell, by the menu") << QList<int>{2, 1, 2, 1} << true << whole;
+        QTest::newRow("two cells of one row")
+            << QList<int>{2, 2, 3, 2} << false
+            << QList<QStringList>{{"", "2", "3"}, {"4-литровый", "4", "1"}};
+        QTest::newRow("a block, by the menu") << QList<int>{1, 1, 2, 3} << true
+                                              << QList<QStringList>{{"", "1", "2"},
+                                                                    {"3-литровый", "0", "0"},
+                                                                    {"4-литровый", "0", "4"},
+                                                                    {"7-литровый", "7", "3"}};
+    }
+    void thePlanCopiesOut()
+    {
+        QFETCH(QList<int>, selection);
+        QFETCH(bool, byMenu);
+        QFETCH(QList<QStringList>, expected);
+        QWidget* window = opened(fixture::Jam);
+        QTest::mouseClick(button(window, 6), Qt::LeftButton); // С->B
+        QTest::mouseClick(button(window, 3), Qt::LeftButton); // B->A
+        emk::StepTable* t = table(window);
+        QApplication::clipboard()->clear();
+        t->setFocus();
+        t->clearSelection();
+        if (!selection.isEmpty()) {
+            t->setCurrentCell(selection[1] - 1, selection[0] - 1);
+            t->setRangeSelected(QTableWidgetSelectionRange(selection[1] - 1, selection[0] - 1,
+                                                           selection[3] - 1, selection[2] - 1),
+                                true);
+        }
+        if (byMenu) {
+            QAction* copy = nullptr;
+            for (QAction* action : t->actions())
+                if (action->text() == QStringLiteral("Копировать"))
+                    copy = action;
+            QVERIFY(copy);
+            QCOMPARE(t->contextMenuPolicy(), Qt::ActionsContextMenu);
+            copy->trigger();
+        } else {
+            QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
+        }
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        QCOMPARE(textTable(copied->text()), expected);
+        QVERIFY(copied->hasHtml());
+        QCOMPARE(htmlTable(copied->html()), expected);
+    }
+
+    // Ctrl+A selects every written cell and nothing beyond.
+    void selectAllTakesTheWrittenPart()
+    {
+        QWidget* window = opened(fixture::Honey);
+        emk::StepTable* t = table(window);
+        for (int n : {6, 3, 2})
+            QTest::mouseClick(button(window, n), Qt::LeftButton);
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(t->selectedItems().size(), 3 * 2);
+        for (QTableWidgetItem* item : t->selectedItems())
+            QVERIFY(!item->text().isEmpty());
+    }
+
+    // Every control says in Russian what it is; the vessels say what they hold.
+    void everyControlHasARussianName_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (int n = 1; n <= 10; ++n)
+            QTest::newRow(qPrintable(emk::names::numbered("Form", n)))
+                << emk::names::numbered("Form", n);
+    }
+    void everyControlHasARussianName()
+    {
+        QFETCH(QString, form);
+        QWidget* window = ui::topLevel(form);
+        QVERIFY(window);
+        QVERIFY(hasCyrillic(accessibleText(window, QAccessible::Name)));
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const bool onTheWindow = control->parentWidget() == window ||
+                                     control->parentWidget() == child(window, "client");
+            if (control->isWindow() || !onTheWindow)
+                continue;
+            const QString name = accessibleText(control, QAccessible::Name);
+            const QString description = accessibleText(control, QAccessible::Description);
+            const QString said = name + QLatin1Char(' ') + description;
+            // The vessel letters and the pour captions are Latin and arrows; their descriptions
+            // say the rest. An empty message line has nothing to say yet.
+            if (control->objectName() == QLatin1String("Label3") &&
+                form != QLatin1String("Form1") && form != QLatin1String("Form10")) {
+                QVERIFY(hasCyrillic(description));
+                continue;
+            }
+            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+            const bool letter = name.size() == 1;
+            QVERIFY2(letter || hasCyrillic(said), qPrintable(control->objectName() + ": " + said));
+        }
+    }
+
+    void vesselsSayWhatTheyHold()
+    {
+        QWidget* window = opened(fixture::Honey);
+        QWidget* vesselB = child(window, "Image3");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(vesselB);
+        QVERIFY(face && face->valueInterface());
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Сосуд B, 0 литров из 5"));
+        g_events.clear();
+        QTest::mouseClick(button(window, 6), Qt::LeftButton); // fill B
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Сосуд B, 5 литров из 5"));
+        QCOMPARE(face->valueInterface()->currentValue().toInt(), 5);
+        QCOMPARE(face->valueInterface()->maximumValue().toInt(), 5);
+        QVERIFY(g_events.contains({QStringLiteral("Image3"), QAccessible::ValueChanged}));
+        QVERIFY(!g_events.contains({QStringLiteral("Image1"), QAccessible::ValueChanged}));
+        QTest::mouseClick(button(window, 3), Qt::LeftButton); // B->A leaves 2 in B, 3 in A
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Сосуд B, 2 литра из 5"));
+        QCOMPARE(accessibleText(child(window, "Image1"), QAccessible::Name),
+                 QStringLiteral("Сосуд A, 3 литра из 3"));
+        QCOMPARE(accessibleText(button(window, 3), QAccessible::Description),
+                 QStringLiteral("Перелить из B в A"));
+        QCOMPARE(accessibleText(button(window, 5), QAccessible::Description),
+                 QStringLiteral("Наполнить A доверху"));
+        QCOMPARE(accessibleText(child(window, "Image4"), QAccessible::Name).left(8),
+                 QStringLiteral("Рисунок:"));
+    }
+
+    // The completion is announced when it appears; the main menu's mark says "решена".
+    void aSolveIsAnnounced()
+    {
+        QWidget* window = opened(fixture::Jam);
+        QLabel* mark = child<QLabel>(m_program->mainMenu(), emk::names::solvedMark(fixture::Jam));
+        QCOMPARE(accessibleText(mark, QAccessible::Name), QStringLiteral("не решена"));
+        g_events.clear();
+        for (int n : fixture::puzzle(fixture::Jam).shortestSolution)
+            QTest::mouseClick(button(window, n), Qt::LeftButton);
+        QVERIFY(g_events.contains({QStringLiteral("Label3"), QAccessible::Alert}));
+        QCOMPARE(accessibleText(child(window, "Label3"), QAccessible::Name),
+                 text(emk::kCompletionMessage));
+        QCOMPARE(accessibleText(mark, QAccessible::Name), QStringLiteral("решена"));
+        QVERIFY(g_events.contains({mark->objectName(), QAccessible::NameChanged}));
+    }
+
+    // The step table's cells carry their headers for a screen reader.
+    void tableCellsKnowTheirHeaders()
+    {
+        QWidget* window = opened(fixture::Milk);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(table(window));
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Таблица ходов"));
+        QAccessibleTableInterface* grid = face->tableInterface();
+        QVERIFY(grid);
+        QAccessibleInterface* cell = grid->cellAt(2, 0); // C in column 1
+        QVERIFY(cell && cell->tableCellInterface());
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("8"));
+        const auto rowHeaders = cell->tableCellInterface()->rowHeaderCells();
+        const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
+        QVERIFY(!rowHeaders.isEmpty() && !columnHeaders.isEmpty());
+        QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QStringLiteral("8-литровый"));
+        QCOMPARE(columnHeaders.first()->text(QAccessible::Name), QStringLiteral("1"));
+    }
+
+    // A window moves just enough to be whole on a small screen, and not at all where it fits.
+    void windowsStayWholeOnSmallScreens_data()
+    {
+        QTest::addColumn<QRect>("available"); // the screen less its task bar
+        QTest::newRow("1366 × 768") << QRect(0, 0, 1366, 728);
+        QTest::newRow("1024 × 600") << QRect(0, 0, 1024, 560);
+        QTest::newRow("1024 × 600, bar on the left") << QRect(48, 0, 976, 600);
+        QTest::newRow("1920 × 1080") << QRect(0, 0, 1920, 1040);
+    }
+    void windowsStayWholeOnSmallScreens()
+    {
+        QFETCH(QRect, available);
+        QList<QWidget*> windows = {m_program->mainMenu(), m_program->about()};
+        for (int index = 0; index < emk::kPuzzleCount; ++index)
+            windows << m_program->puzzleWindow(index);
+        for (QWidget* window : windows) {
+            const QPoint designed = window->pos();
+            const QRect frame(designed, window->size() + QSize(8, 30)); // with a window frame
+            const QPoint at = emk::wholeInside(frame, available);
+            const QRect placed(at, frame.size());
+            if (available.contains(frame)) {
+                QCOMPARE(at, designed);
+                continue;
+            }
+            // Moved no further than it must: along each axis it keeps its place, ends at the
+            // screen's far edge, or, too large for the screen, starts at its near edge.
+            const bool fitsAcross = frame.width() <= available.width();
+            const bool fitsDown = frame.height() <= available.height();
+            QVERIFY(!fitsAcross ||
+                    (placed.left() >= available.left() && placed.right() <= available.right()));
+            QVERIFY(!fitsDown ||
+                    (placed.top() >= available.top() && placed.bottom() <= available.bottom()));
+            QVERIFY(at.x() == designed.x() || (fitsAcross ? placed.right() == available.right()
+                                                          : at.x() == available.left()));
+            QVERIFY(at.y() == designed.y() ||
+                    (fitsDown ? placed.bottom() == available.bottom() : at.y() == available.top()));
+        }
+        // Larger than the whole screen: the title bar and the left edge stay on it.
+        QCOMPARE(emk::wholeInside(QRect(300, 200, 2000, 1200), available), available.topLeft());
+    }
+
+    // A dark desktop's tooltip colour would swallow the fixed dark texts: the designed pale
+    // yellow stands in; a light theme colour is kept.
+    void darkDesktopsKeepTheTextsReadable_data()
+    {
+        QTest::addColumn<QColor>("tooltip");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("dark grey") << QColor(53, 53, 53) << QColor(255, 255, 225);
+        QTest::newRow("dark blue") << QColor(20, 30, 90) << QColor(255, 255, 225);
+        QTest::newRow("light theme") << QColor(245, 245, 215) << QColor(245, 245, 215);
+        QTest::newRow("Qt's own") << QColor(0xff, 0xff, 0xdc) << QColor(255, 255, 225);
+    }
+    void darkDesktopsKeepTheTextsReadable()
+    {
+        QFETCH(QColor, tooltip);
+        QFETCH(QColor, background);
+        m_program.reset();
+        const QPalette original = QApplication::palette();
+        QPalette themed = original;
+        themed.setColor(QPalette::ToolTipBase, tooltip);
+        QApplication::setPalette(themed);
+        m_program = std::make_unique<emk::Program>();
+        QApplication::setPalette(original);
+        for (QWidget* window : {static_cast<QWidget*>(m_program->mainMenu()),
+                                static_cast<QWidget*>(m_program->about()),
+                                static_cast<QWidget*>(m_program->puzzleWindow(fixture::Potion))})
+            QCOMPARE(window->palette().color(QPalette::Window), background);
+    }
+};
+
+QTEST_MAIN(TestClassroom)
+#include "test_classroom.moc"
