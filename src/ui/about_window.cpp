@@ -57,7 +57,7 @@ AboutWindow::AboutWindow()
     title->setGeometry(80, 16, 191, 20);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The only text in bold italic: its font waits until the window is first opened.
-    sizeToTextWhenShown(addLabel(QStringLiteral("версия 1"), "Label2", {160, 48},
+    sizeToTextWhenShown(addLabel(QStringLiteral("версия " EMK_VERSION), "Label2", {160, 48},
                                  look::arial(px, QFont::Bold, true), look::kDesktopBlue, this));
 
     auto* picture = new PictureBox(pictures::About, about_layout::kPicture, this);
