@@ -103,8 +103,8 @@ void printInteraction(const std::string& output, int rounds)
 {
     auto timings = interactionTimings(output);
     std::printf("\nInside the program: from the click to the window's next frame on the X server;\n"
-                "%d rounds of opening each puzzle window from its menu button and playing its\n"
-                "shortest solution. Medians.\n\n",
+                "each puzzle window opened from its menu button %d time(s), its shortest solution\n"
+                "played each time. Medians.\n\n",
                 rounds);
     printRow({{"", 40}, {"median", 9}, {"of", 5}, {"goal", 8}});
     const auto row = [&](const char* name, const std::vector<double>& values, double goal) {
