@@ -5,6 +5,7 @@
 #include "ui/look.h"
 #include "ui/memo_box.h"
 #include "ui/picture_box.h"
+#include "ui/size_when_shown.h"
 
 #include <QLabel>
 
@@ -32,7 +33,6 @@ QLabel* addLabel(const QString& text, const char* name, QPoint at, const QFont& 
     label->setObjectName(QString::fromLatin1(name));
     look::setTextLook(label, font, colour);
     label->move(at);
-    label->adjustSize();
     return label;
 }
 
@@ -56,8 +56,9 @@ AboutWindow::AboutWindow()
                              look::arial(px, QFont::Bold), look::kDesktopBlue, this);
     title->setGeometry(80, 16, 191, 20);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    addLabel(QStringLiteral("версия " EMK_VERSION), "Label2", {160, 48},
-             look::arial(px, QFont::Bold, true), look::kDesktopBlue, this);
+    // The only text in bold italic: its font waits until the window is first opened.
+    sizeToTextWhenShown(addLabel(QStringLiteral("версия " EMK_VERSION), "Label2", {160, 48},
+                                 look::arial(px, QFont::Bold, true), look::kDesktopBlue, this));
 
     auto* picture = new PictureBox(pictures::About, about_layout::kPicture, this);
     picture->setObjectName(QStringLiteral("Image1"));

@@ -64,19 +64,40 @@ MemoBox::MemoBox(const QRect& box, QWidget* parent)
 
 void MemoBox::setFittingLines(const QStringList& lines, int largestPixelSize)
 {
-    const QString text = lines.join(QLatin1Char('\n'));
+    showLines(lines, largestPixelSize);
+    // Trying sizes loads the font at each of them; a window that is never opened needs none.
+    m_fittingText = lines.join(QLatin1Char('\n'));
+    m_largestPixelSize = largestPixelSize;
+    if (isVisible())
+        fitLines();
+}
+
+void MemoBox::showEvent(QShowEvent* event)
+{
+    QTextEdit::showEvent(event);
+    if (!m_fittingText.isEmpty())
+        fitLines();
+}
+
+void MemoBox::fitLines()
+{
     const QSize room = contentsRect().size();
     QTextDocument trial;
     trial.setDocumentMargin(kTextMargin);
-    trial.setPlainText(text);
+    trial.setPlainText(m_fittingText);
     trial.setTextWidth(room.width());
-    int pixels = largestPixelSize;
+    int pixels = m_largestPixelSize;
     for (; pixels > 1; --pixels) {
         setTextFont(trial, look::arial(pixels));
         if (fits(trial, room))
             break;
     }
-    showLines(lines, pixels);
+    m_fittingText.clear();
+    // Only the size changes: the lines and their alignment stay as they were set.
+    if (pixels != font().pixelSize()) {
+        setFont(look::arial(pixels));
+        setTextFont(*document(), font());
+    }
 }
 
 void MemoBox::showLines(const QStringList& lines, int pixelSize)

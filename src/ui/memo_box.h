@@ -13,7 +13,8 @@ public:
     MemoBox(const QRect& box, QWidget* parent);
 
     // The lines in the window font, stepped down a pixel at a time only where a line would
-    // otherwise wrap or the last line would fall below the box.
+    // otherwise wrap or the last line would fall below the box. The lines are set at once at
+    // the largest size; the measuring waits until the box is first shown.
     void setFittingLines(const QStringList& lines, int largestPixelSize);
     void showLines(const QStringList& lines, int pixelSize);
     void centreLines();
@@ -28,9 +29,14 @@ protected:
     // program owns it.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void paintFrameInDevicePixels();
+    void fitLines();
+
+    QString m_fittingText; // what is left to fit; empty once fitted
+    int m_largestPixelSize = 0;
 };
 
 } // namespace emk

@@ -1,7 +1,7 @@
 // Decodes a picture from the resource system once and paints the pre-scaled copy.
 #include "ui/picture_box.h"
 
-#include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 namespace emk {
@@ -23,6 +23,15 @@ QString PictureBox::resourcePath(pictures::Id picture)
            QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
 }
 
+QImage PictureBox::decode(const QString& path)
+{
+    // Read in the file's own format: a reader left to guess asks every image plugin whether it
+    // reads the file, which loads all of them, SVG's among them.
+    QImageReader reader(path, path.endsWith(QLatin1String(".png")) ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 void PictureBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -41,7 +50,7 @@ void PictureBox::load()
         scale > 1 && pictures::hasTwiceSize(picture)
             ? QStringLiteral(":/") + QString::fromStdString(pictures::twiceSizeFile(picture))
             : resourcePath(m_picture);
-    const QImage image(path);
+    const QImage image = decode(path);
     if (image.isNull()) {
         qWarning("missing built-in picture %s", qPrintable(path));
         return;

@@ -3,6 +3,7 @@
 
 #include "picture_table.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -16,6 +17,8 @@ public:
 
     // ":/pictures/…"
     static QString resourcePath(pictures::Id picture);
+    // A built-in picture file, ":/…"; null where it is missing.
+    static QImage decode(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -11,22 +11,32 @@
 #include "ui/vessel_picture.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QThread>
 
 namespace emk {
 namespace {
 
-QIcon programIcon()
+using IconImages = std::array<QImage, std::size(pictures::kIcons)>;
+
+IconImages decodeIcon()
+{
+    IconImages images;
+    for (std::size_t size = 0; size < images.size(); ++size)
+        images[size] = PictureBox::decode(PictureBox::resourcePath(pictures::kIcons[size]));
+    return images;
+}
+
+QIcon programIcon(const IconImages& images)
 {
     QIcon icon;
-    for (pictures::Id id : pictures::kIcons) {
-        const QString file = PictureBox::resourcePath(id);
-        const pictures::Picture& picture = pictures::picture(id);
-        if (!QFile::exists(file))
-            qWarning("missing built-in picture %s", qPrintable(file));
+    for (std::size_t size = 0; size < images.size(); ++size) {
+        const pictures::Id id = pictures::kIcons[size];
+        const QImage& image = images[size];
+        if (image.isNull())
+            qWarning("missing built-in picture %s", qPrintable(PictureBox::resourcePath(id)));
         else
-            icon.addFile(file, QSize(picture.width, picture.height));
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -36,7 +46,14 @@ QIcon programIcon()
 Program::Program()
 {
     installVesselAccessibility();
-    QApplication::setWindowIcon(programIcon());
+    // The menu bar is part of the main menu's design, inside its frame; asking the desktop for
+    // a global menu bar instead would also wait on a bus call at every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The icon is decoded on another core while the windows are built; none of them has a
+    // native window to put it on before it is set.
+    IconImages icon;
+    const std::unique_ptr<QThread> decoding(QThread::create([&icon] { icon = decodeIcon(); }));
+    decoding->start();
     m_mainMenu = std::make_unique<MainMenuWindow>();
     for (int index = 0; index < kPuzzleCount; ++index) {
         auto& window = m_puzzles[static_cast<std::size_t>(index)];
@@ -49,6 +66,8 @@ Program::Program()
                      [this](int index) { openPuzzle(index); });
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::aboutRequested, m_mainMenu.get(),
                      [this] { openAbout(); });
+    decoding->wait();
+    QApplication::setWindowIcon(programIcon(icon));
 }
 
 Program::~Program() = default;

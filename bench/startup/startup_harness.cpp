@@ -1,0 +1,123 @@
+// Bench-only: starts Xvfb and a session bus, runs the program and the bare window in turns, and
+// prints their start-up and peak memory beside the goals, then the timings measured inside the
+// program.
+#include "processes.h"
+#include "report_table.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+std::optional<double> firstFrameMs(const bench::Run& run)
+{
+    long long nanoseconds = 0;
+    if (!run.ok || std::sscanf(run.output.c_str(), "first-frame %lld", &nanoseconds) != 1)
+        return std::nullopt;
+    return double(nanoseconds) / 1e6 - run.startMs;
+}
+
+struct Sample {
+    std::vector<double> startupMs;
+    std::vector<double> peakRssMiB;
+    std::vector<double> cpuMs;
+};
+
+// One start to the first frame: how long, the peak RSS and the CPU time.
+bool sampleStartup(const std::string& program, Sample& sample)
+{
+    const bench::Run run = bench::runChild({program, "--first-frame"});
+    const std::optional<double> startup = firstFrameMs(run);
+    if (!startup)
+        return false;
+    sample.startupMs.push_back(*startup);
+    sample.peakRssMiB.push_back(run.peakRssMiB);
+    sample.cpuMs.push_back(run.cpuMs);
+    return true;
+}
+
+// Qt wants a private runtime directory, as every desktop session has; without one it warns
+// on every start.
+std::string makeRuntimeDirectory()
+{
+    if (const char* given = std::getenv("XDG_RUNTIME_DIR"); given && *given)
+        return {};
+    char path[] = "/tmp/bench-runtime-XXXXXX";
+    if (!mkdtemp(path))
+        return {};
+    setenv("XDG_RUNTIME_DIR", path, 1);
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: bench_startup PROGRAM BARE [RUNS [ROUNDS]]\n");
+        return 2;
+    }
+    const std::string program = argv[1], bare = argv[2];
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
+    const int rounds = argc > 4 ? std::atoi(argv[4]) : 5;
+    if (runs < 1 || rounds < 0) {
+        std::fprintf(stderr, "bench: RUNS must be positive, ROUNDS not negative\n");
+        return 2;
+    }
+
+    // A desktop session: an X server and a session bus, which Qt asks at start-up whether a
+    // screen reader is running. Without a bus every start would launch one of its own.
+    bench::Daemon display, bus;
+    if (!display.start({"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten",
+                        "tcp", "-noreset"}))
+        return 1;
+    if (!bus.start({"dbus-daemon", "--session", "--nofork", "--print-address={fd}"})) {
+        display.stop();
+        return 1;
+    }
+    setenv("DISPLAY", (":" + display.line).c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.line.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    const std::string runtimeDirectory = makeRuntimeDirectory();
+
+    // One unmeasured run each fills the file caches, as any start after the first would find them.
+    Sample warmUp, ours, yardstick;
+    bool ok = sampleStartup(program, warmUp) && sampleStartup(bare, warmUp);
+    // Taking turns at starting first keeps a drift in the machine's load out of the ratio.
+    for (int i = 0; ok && i < runs; ++i) {
+        if (i % 2 == 0)
+            ok = sampleStartup(program, ours) && sampleStartup(bare, yardstick);
+        else
+            ok = sampleStartup(bare, yardstick) && sampleStartup(program, ours);
+    }
+    if (ok) {
+        bench::printStartupHeader(runs);
+        const bench::Figure startup{"start-up", "ms", ours.startupMs, yardstick.startupMs};
+        const bench::Figure rss{"peak RSS", "MiB", ours.peakRssMiB, yardstick.peakRssMiB};
+        const bench::Figure cpu{"CPU time, all threads", "ms", ours.cpuMs, yardstick.cpuMs};
+        bench::printComparison(startup, "≤ 1.10 × bare",
+                               bench::median(startup.ours) <= 1.10 * bench::median(startup.bare));
+        bench::printComparison(rss, "≤ bare + 4 MiB",
+                               bench::median(rss.ours) <= bench::median(rss.bare) + 4.0);
+        bench::printComparison(cpu, "", true);
+        std::fflush(stdout);
+    }
+    bench::Run interaction;
+    if (ok && rounds > 0)
+        interaction = bench::runChild({program, "--interact", std::to_string(rounds)});
+    bus.stop();
+    display.stop();
+    if (!runtimeDirectory.empty())
+        rmdir(runtimeDirectory.c_str());
+    if (!ok || (rounds > 0 && !interaction.ok))
+        return 1;
+    if (rounds > 0)
+        bench::printInteraction(interaction.output, rounds);
+    return 0;
+}

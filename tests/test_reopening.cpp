@@ -1,0 +1,91 @@
+// Windows opened from the main menu again and again: closing one only hides it, and every
+// opening after the first shows the native window it already has.
+#include "ui/main_menu_window.h"
+#include "ui/names.h"
+#include "ui/program.h"
+#include "widget_fixture.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPlatformSurfaceEvent>
+#include <QWindow>
+
+namespace {
+
+// Counts native windows made and destroyed for one QWindow.
+class SurfaceCounter : public QObject {
+public:
+    explicit SurfaceCounter(QWindow* window) { window->installEventFilter(this); }
+    int created = 0;
+    int destroyed = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::PlatformSurface) {
+            const auto type = static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType();
+            created += type == QPlatformSurfaceEvent::SurfaceCreated;
+            destroyed += type == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TestReopening : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<emk::Program> m_program;
+
+    // Form2 … Form9 through their buttons, Form10 through the menu bar's item.
+    QWidget* openFromMenu(int form) const
+    {
+        emk::MainMenuWindow* menu = m_program->mainMenu();
+        if (form == 10)
+            menu->menuBar()->actions().first()->trigger();
+        else
+            QTest::mouseClick(ui::child(menu, emk::names::menuButton(form - 2)), Qt::LeftButton);
+        return QApplication::activeModalWidget();
+    }
+
+private slots:
+    void init()
+    {
+        ui::failOnMissingPictures();
+        m_program = std::make_unique<emk::Program>();
+        m_program->mainMenu()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_program->mainMenu()));
+    }
+    void cleanup() { m_program.reset(); }
+
+    void closingHidesAndKeepsTheNativeWindow_data()
+    {
+        QTest::addColumn<int>("form");
+        for (int form = 2; form <= 10; ++form)
+            QTest::newRow(qPrintable(emk::names::numbered("Form", form))) << form;
+    }
+    void closingHidesAndKeepsTheNativeWindow()
+    {
+        QFETCH(int, form);
+        QWidget* window = openFromMenu(form);
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), emk::names::numbered("Form", form));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWindow* native = window->windowHandle();
+        SurfaceCounter surfaces(native);
+        for (int opening = 2; opening <= 4; ++opening) {
+            window->close();
+            QVERIFY(!window->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), nullptr);
+            QCOMPARE(openFromMenu(form), window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        QCOMPARE(window->windowHandle(), native);
+        QCOMPARE(surfaces.destroyed, 0);
+        QCOMPARE(surfaces.created, 0);
+    }
+};
+
+QTEST_MAIN(TestReopening)
+#include "test_reopening.moc"
