@@ -71,9 +71,10 @@ private slots:
         const int expected = widthBetween == 0 ? kLargest : widthBetween;
         QVERIFY(widest(expected) < room);
         QVERIFY(widthBetween == 0 || widest(expected + 1) > room);
-        QCOMPARE(memo.font().pixelSize(), expected);
+        // The box fits its lines when it is first shown.
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(memo.font().pixelSize(), expected);
         QCOMPARE(boxLinesOf(memo), int(lines.size()));
         QVERIFY(memo.linesFit());
         if (expected < kLargest) {
