@@ -2,16 +2,15 @@
 ;
 ; tools/windows/package.sh runs makensis with these defined:
 ;   EMK_VERSION     the project's version, and EMK_VERSION4 the same in four parts (1.0.0.0)
-;   EMK_PORTABLE    the portable folder, the files to install
 ;   EMK_FILE_LIST   an include with one "File" line per file, under SetOutPath per folder
 ;   EMK_UNFILE_LIST an include deleting exactly those files and folders
 ;   EMK_ICON        the program's .ico
 ;   EMK_OUTFILE     the setup program to write
-Unicode true
+; A 64-bit installer for a 64-bit program: 32-bit Windows refuses both alike.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define EMK_NAME "Ёмкостник"
 !define EMK_UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Emkostnik"
@@ -22,7 +21,10 @@ InstallDir "$PROGRAMFILES64\${EMK_NAME}"
 InstallDirRegKey HKLM "${EMK_UNINSTALL_KEY}" "InstallLocation"
 ; For every pupil's account on the school computer: Program Files and the common Start menu.
 RequestExecutionLevel admin
+BrandingText "${EMK_NAME} ${EMK_VERSION}"
 
+; No copyright line of its own to claim: Windows shows none rather than an invented one.
+!pragma warning disable 9100
 VIProductVersion "${EMK_VERSION4}"
 VIAddVersionKey /LANG=1049 "ProductName" "${EMK_NAME}"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка программы ${EMK_NAME}"
@@ -42,16 +44,10 @@ VIAddVersionKey /LANG=1049 "ProductVersion" "${EMK_VERSION}"
 !insertmacro MUI_LANGUAGE "Russian"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "${EMK_NAME} работает только в 64-разрядной Windows."
-        Abort
-    ${EndIf}
-    SetRegView 64
     SetShellVarContext all
 FunctionEnd
 
 Function un.onInit
-    SetRegView 64
     SetShellVarContext all
 FunctionEnd
 

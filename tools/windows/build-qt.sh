@@ -36,9 +36,10 @@ configure_args=(
     -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake"
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(uname -m)-linux-gnu/cmake"
 )
-# What the cache must have been built from; the toolchain by content, so any checkout can reuse it.
+# What the cache must have been built from: the toolchain by its content, comments aside, so any
+# checkout can reuse it and a reworded comment costs no hour.
 wanted="qt6-base $version: configure ${configure_args[*]/#-DCMAKE_TOOLCHAIN_FILE=*/-DCMAKE_TOOLCHAIN_FILE=}
-toolchain $(sha256sum <"$repo/cmake/mingw-w64-x86_64.cmake" | cut -d' ' -f1)"
+toolchain $(grep -v '^[[:space:]]*#' "$repo/cmake/mingw-w64-x86_64.cmake" | sha256sum | cut -d' ' -f1)"
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
     echo "build-qt: reusing $prefix"

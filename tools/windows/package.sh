@@ -3,7 +3,7 @@
 #
 # usage: tools/windows/package.sh   (./dev windows installs what it needs first)
 # Output: build-windows/dist/ with emkostnik-VERSION-win64/, emkostnik-VERSION-win64.zip and
-# emkostnik-VERSION-win64-setup.exe; then the smoke test runs the portable folder under Wine.
+# emkostnik-VERSION-win64-setup.exe; then the smoke test runs them under Wine.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=${WINDOWS_BUILD_DIR:-$repo/build-windows}
@@ -28,7 +28,8 @@ portable=$dist/$name
 rm -rf "$dist"
 mkdir -p "$portable"/{platforms,imageformats,styles}
 
-cp "$build/src/emkostnik.exe" "$portable/"
+# qt_standard_project_setup() puts Windows executables in the build's top folder.
+cp "$build/emkostnik.exe" "$portable/"
 cp "$qt/plugins/platforms/qwindows.dll" "$portable/platforms/"
 cp "$qt/plugins/imageformats/qjpeg.dll" "$portable/imageformats/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$portable/styles/"
@@ -79,9 +80,9 @@ while read -r dir; do
     echo "RMDir \"$(install_path "$dir")\"" >>"$unfiles"
 done < <(find "$portable" -mindepth 1 -type d -printf '%P\n' | sort -r)
 makensis -INPUTCHARSET UTF8 -V2 \
-    -DEMK_VERSION="$version" -DEMK_VERSION4="$version4" -DEMK_PORTABLE="$portable" \
+    -DEMK_VERSION="$version" -DEMK_VERSION4="$version4" \
     -DEMK_FILE_LIST="$files" -DEMK_UNFILE_LIST="$unfiles" -DEMK_ICON="$build/src/emkostnik.ico" \
     -DEMK_OUTFILE="$dist/$name-setup.exe" "$repo/packaging/windows/emkostnik.nsi"
 
 ls -l "$dist"
-"$repo/tools/windows/smoke.sh" "$portable" "$dist/smoke"
+"$repo/tools/windows/smoke.sh" "$portable" "$dist/smoke" "$dist/$name-setup.exe"

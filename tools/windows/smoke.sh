@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Smoke test of the Windows build under Wine on Xvfb: main menu, a puzzle, a pour, a clean exit.
 #
-# usage: tools/windows/smoke.sh PORTABLE_DIR SHOTS_DIR
+# usage: tools/windows/smoke.sh PORTABLE_DIR SHOTS_DIR [SETUP_EXE]
 # Opens window 4 from its main-menu button, presses "С->A" and expects A's level bar to appear;
-# screenshots of the main menu and the puzzle before and after go to SHOTS_DIR.
+# screenshots of the main menu and the puzzle before and after go to SHOTS_DIR. With SETUP_EXE,
+# it also installs silently, compares what was installed with the portable folder, and uninstalls.
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: $0 PORTABLE_DIR SHOTS_DIR" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 PORTABLE_DIR SHOTS_DIR [SETUP_EXE]" >&2; exit 2; }
 if [ -z "${EMK_SMOKE_DISPLAY:-}" ]; then
     # The puzzle windows stand up to 700 px right and 680 px down: a school monitor's size.
     EMK_SMOKE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
@@ -13,6 +14,7 @@ fi
 
 portable=$(realpath "$1")
 shots=$2
+setup=${3:+$(realpath "$3")}
 mkdir -p "$shots"
 export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/emkostnik/wine-prefix}
 export WINEARCH=win64 WINEDEBUG=-all
@@ -73,10 +75,11 @@ sleep 2
 shoot_window "$menu" "$shots/main-menu.png"
 window_geometry "$menu"
 echo "smoke: main window \"$menu_title\" at $X,$Y, ${WIDTH}x$HEIGHT"
+# Wine's X window is the Windows client area: the menu bar and the 317 x 369 client under it.
+menu_bar=$((HEIGHT - 369))
 
-# Window 4 opens from Button3 (16, 248, 179 x 25 in the 317 x 369 client under the menu bar);
-# Wine's X window is the Windows client area, so the menu bar's height is what exceeds 369.
-xdotool mousemove --window "$menu" 105 $((HEIGHT - 369 + 260)) click 1
+# Window 4 opens from Button3, at 16, 248, 179 x 25 in the client.
+xdotool mousemove --window "$menu" 105 $((menu_bar + 260)) click 1
 puzzle=$(wait_for_window "$puzzle_title" 30) || fail "the menu button did not open \"$puzzle_title\""
 sleep 2
 shoot_window "$puzzle" "$shots/puzzle.png"
@@ -96,6 +99,10 @@ fi
 xdotool key alt+F4
 sleep 2
 xdotool search --onlyvisible --name "^$puzzle_title\$" >/dev/null 2>&1 && fail "Alt+F4 left the puzzle window open"
+# With no window manager nothing gives the main window the focus back: a click on its empty
+# top-right corner does, as it would for a pupil.
+xdotool mousemove --window "$menu" 300 $((menu_bar + 4)) click 1
+sleep 1
 xdotool key alt+F4
 for _ in $(seq 30); do
     kill -0 "$program" 2>/dev/null || break
@@ -107,4 +114,27 @@ wait "$program" || status=$?
 wineserver -w
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "smoke: closing the main window ended the program with status 0"
+
+if [ -n "$setup" ]; then
+    installed="$WINEPREFIX/drive_c/Program Files/$menu_title"
+    shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$menu_title.lnk"
+    uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Emkostnik'
+    wine "$setup" /S
+    wineserver -w
+    expected=$( (cd "$portable" && find . -type f && echo ./uninstall.exe) | sort)
+    [ "$( (cd "$installed" && find . -type f) | sort)" = "$expected" ] ||
+        fail "the installer did not put the portable folder's files, and only those, into $installed"
+    [ -f "$shortcut" ] || fail "the installer made no Start-menu shortcut"
+    wine reg query "$uninstall_key" /v UninstallString >/dev/null || fail "the installer did not register its uninstaller"
+    echo "smoke: the installer put the portable folder, an uninstaller and a Start-menu shortcut in place"
+    wine "$installed/uninstall.exe" /S
+    wineserver -w
+    if [ -e "$installed" ] || [ -e "$shortcut" ]; then
+        fail "the uninstaller left $installed or the shortcut"
+    fi
+    if wine reg query "$uninstall_key" >/dev/null 2>&1; then
+        fail "the uninstaller left its registry key"
+    fi
+    echo "smoke: the uninstaller removed them"
+fi
 echo "smoke: PASS (screenshots in $shots)"
