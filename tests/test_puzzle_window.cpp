@@ -1,5 +1,6 @@
 // The eight puzzle windows: every control where the pupil can use it, texts that fit, bars on
 // their vessels, the step table, and a long play checked against an independent expectation.
+#include "arial_metrics.h"
 #include "game_fixture.h"
 #include "ui/main_menu_window.h"
 #include "ui/memo_box.h"
@@ -9,7 +10,6 @@
 #include "ui/puzzle_layout.h"
 #include "ui/puzzle_window.h"
 #include "ui/step_table.h"
-#include "arial_metrics.h"
 #include "widget_fixture.h"
 
 #include <QClipboard>
@@ -198,7 +198,8 @@ private slots:
         for (int i = 0; i < letters.size(); ++i) {
             auto* letter = child<QLabel>(w, letters[i]);
             QCOMPARE(letter->text(), texts[i]);
-            QVERIFY2(emk::test::drawsInArialMetrics(letter->font()), qPrintable(letter->font().family()));
+            QVERIFY2(emk::test::drawsInArialMetrics(letter->font()),
+                     qPrintable(letter->font().family()));
             QCOMPARE(letter->font().pixelSize(), 16);
             QVERIFY(letter->font().bold());
             QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(128, 0, 0));
@@ -411,11 +412,7 @@ private slots:
             QWidget* box = child(w, name);
             // Above 100 % the copy at twice the size, so that the picture stays sharp.
             const qreal scale = box->devicePixelRatioF();
-            const emk::pictures::Picture& file = emk::pictures::picture(picture);
-            const QString source =
-                scale > 1 ? QStringLiteral(":/") +
-                                QString::fromStdString(emk::pictures::twiceSizeFile(file))
-                          : emk::PictureBox::resourcePath(picture);
+            const QString source = emk::PictureBox::resourcePath(picture, scale);
             QImage expected = QImage(source)
                                   .scaled((QSizeF(box->size()) * scale).toSize(),
                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

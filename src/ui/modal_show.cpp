@@ -39,9 +39,7 @@ void showModal(QWidget* window, QPoint designedPosition)
     if (!window->findChild<QObject*>(HideOnClose::name(), Qt::FindDirectChildrenOnly))
         new HideOnClose(window);
     window->setWindowModality(Qt::ApplicationModal);
-    placeWindow(window, designedPosition);
-    window->show();
-    placeWindow(window, designedPosition); // again, now that the frame's size is known
+    showPlaced(window, designedPosition);
     window->raise();
     window->activateWindow();
 }

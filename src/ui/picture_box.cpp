@@ -16,11 +16,13 @@ PictureBox::PictureBox(pictures::Id picture, const QRect& box, QWidget* parent)
         setAccessibleName(QString::fromUtf8(description.data(), qsizetype(description.size())));
 }
 
-QString PictureBox::resourcePath(pictures::Id picture)
+QString PictureBox::resourcePath(pictures::Id picture, qreal scale)
 {
-    const std::string_view file = pictures::picture(picture).file;
+    const pictures::Picture& entry = pictures::picture(picture);
+    if (scale > 1 && pictures::hasTwiceSize(entry))
+        return QStringLiteral(":/") + QString::fromStdString(pictures::twiceSizeFile(entry));
     return QStringLiteral(":/") +
-           QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
+           QString::fromLatin1(entry.file.data(), static_cast<qsizetype>(entry.file.size()));
 }
 
 QImage PictureBox::decode(const QString& path)
@@ -45,11 +47,7 @@ void PictureBox::load()
     m_loaded = true;
     // Above 100 % the copy at twice the size keeps the picture sharp.
     const qreal scale = devicePixelRatioF();
-    const pictures::Picture& picture = pictures::picture(m_picture);
-    const QString path =
-        scale > 1 && pictures::hasTwiceSize(picture)
-            ? QStringLiteral(":/") + QString::fromStdString(pictures::twiceSizeFile(picture))
-            : resourcePath(m_picture);
+    const QString path = resourcePath(m_picture, scale);
     const QImage image = decode(path);
     if (image.isNull()) {
         qWarning("missing built-in picture %s", qPrintable(path));

@@ -15,8 +15,8 @@ class PictureBox : public QWidget {
 public:
     PictureBox(pictures::Id picture, const QRect& box, QWidget* parent);
 
-    // ":/pictures/…"
-    static QString resourcePath(pictures::Id picture);
+    // ":/pictures/…"; above a pixel ratio of 1 the copy at twice the size, where there is one.
+    static QString resourcePath(pictures::Id picture, qreal scale = 1);
     // A built-in picture file, ":/…"; null where it is missing.
     static QImage decode(const QString& path);
 

@@ -8,17 +8,7 @@
 #include <algorithm>
 
 namespace emk {
-
-QPoint wholeInside(const QRect& frame, const QRect& available)
-{
-    QPoint at = frame.topLeft();
-    at.rx() -= std::max(0, frame.right() - available.right());
-    at.ry() -= std::max(0, frame.bottom() - available.bottom());
-    // A frame larger than the screen keeps its title bar and left edge on it.
-    at.rx() = std::max(at.x(), available.left());
-    at.ry() = std::max(at.y(), available.top());
-    return at;
-}
+namespace {
 
 void placeWindow(QWidget* window, QPoint designedPosition)
 {
@@ -33,6 +23,26 @@ void placeWindow(QWidget* window, QPoint designedPosition)
     // the client's.
     const QSize frame = window->frameGeometry().size().expandedTo(window->size());
     window->move(wholeInside(QRect(designedPosition, frame), screen->availableGeometry()));
+}
+
+} // namespace
+
+QPoint wholeInside(const QRect& frame, const QRect& available)
+{
+    QPoint at = frame.topLeft();
+    at.rx() -= std::max(0, frame.right() - available.right());
+    at.ry() -= std::max(0, frame.bottom() - available.bottom());
+    // A frame larger than the screen keeps its title bar and left edge on it.
+    at.rx() = std::max(at.x(), available.left());
+    at.ry() = std::max(at.y(), available.top());
+    return at;
+}
+
+void showPlaced(QWidget* window, QPoint designedPosition)
+{
+    placeWindow(window, designedPosition);
+    window->show();
+    placeWindow(window, designedPosition);
 }
 
 } // namespace emk

@@ -12,7 +12,8 @@ namespace emk {
 // further than it must; a frame that fits keeps its place.
 QPoint wholeInside(const QRect& frame, const QRect& available);
 
-// Moves a top-level window to its designed position, or as near as its screen allows.
-void placeWindow(QWidget* window, QPoint designedPosition);
+// Shows a top-level window at its designed position, or as near as its screen allows; placed
+// again once the window system has told its frame's size.
+void showPlaced(QWidget* window, QPoint designedPosition);
 
 } // namespace emk

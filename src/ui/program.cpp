@@ -79,9 +79,7 @@ PuzzleWindow* Program::puzzleWindow(int index) const
 
 void Program::showMainMenu()
 {
-    placeWindow(m_mainMenu.get(), m_mainMenu->designedPosition());
-    m_mainMenu->show();
-    placeWindow(m_mainMenu.get(), m_mainMenu->designedPosition()); // with its frame now known
+    showPlaced(m_mainMenu.get(), m_mainMenu->designedPosition());
 }
 
 void Program::openPuzzle(int index)

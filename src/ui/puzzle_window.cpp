@@ -92,10 +92,7 @@ PuzzleWindow::PuzzleWindow(int index)
 
     // Created last, so they lie over everything else.
     if (puzzle.family == Family::ThreeVessel) {
-        m_bars[VesselC] = new LevelBarWidget(this);
-        m_bars[VesselC]->setObjectName(QStringLiteral("Shape3"));
-        m_bars[VesselC]->setAccessibleName(QStringLiteral("Уровень в сосуде ") +
-                                           qText(vesselLetter(VesselC)));
+        addBar(VesselC);
         addVesselLetter(VesselC, familyLayout(puzzle.family).letters[VesselC], this);
     }
     if (m_layout.secondStory)
@@ -120,12 +117,8 @@ void PuzzleWindow::buildVessels()
     else
         addVesselDrawing(VesselC, 2);
     addVesselDrawing(VesselB, 3);
-    for (int vessel : {VesselA, VesselB}) {
-        auto* bar = new LevelBarWidget(this);
-        bar->setObjectName(names::numbered("Shape", vessel + 1));
-        bar->setAccessibleName(QStringLiteral("Уровень в сосуде ") + qText(vesselLetter(vessel)));
-        m_bars[static_cast<std::size_t>(vessel)] = bar;
-    }
+    for (int vessel : {VesselA, VesselB})
+        addBar(vessel);
     for (int vessel : {VesselA, VesselB})
         addVesselLetter(vessel, family.letters[static_cast<std::size_t>(vessel)], this);
 }
@@ -137,6 +130,14 @@ void PuzzleWindow::addVesselDrawing(int vessel, int number)
                                       capacity(m_game.puzzle(), vessel), this);
     drawing->setObjectName(names::numbered("Image", number));
     m_vessels[static_cast<std::size_t>(vessel)] = drawing;
+}
+
+void PuzzleWindow::addBar(int vessel)
+{
+    auto* bar = new LevelBarWidget(this);
+    bar->setObjectName(names::numbered("Shape", vessel + 1));
+    bar->setAccessibleName(QStringLiteral("Уровень в сосуде ") + qText(vesselLetter(vessel)));
+    m_bars[static_cast<std::size_t>(vessel)] = bar;
 }
 
 void PuzzleWindow::buildPourButtons()

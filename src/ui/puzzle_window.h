@@ -36,6 +36,7 @@ signals:
 private:
     void buildVessels();
     void addVesselDrawing(int vessel, int number);
+    void addBar(int vessel);
     void buildPourButtons();
     void buildStepTable();
     void press(int button);
