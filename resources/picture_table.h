@@ -108,6 +108,9 @@ inline std::string twiceSizeFile(const Picture& picture)
     return std::string(file.substr(0, dot)) + "@2x" + std::string(file.substr(dot));
 }
 
-inline constexpr Id kIcons[] = {Icon16, Icon32, Icon48, Icon64, Icon128, Icon256};
+// The sizes every window carries for task bars and window switchers. Each is sent to the X
+// server as the window is made; the 256 px one, four times the 128's pixels, stays with the
+// desktop's icon theme, where launchers and docks find it by the application id.
+inline constexpr Id kWindowIcons[] = {Icon16, Icon32, Icon48, Icon64, Icon128};
 
 } // namespace emk::pictures

@@ -482,10 +482,10 @@ private slots:
                                  QRegularExpression(QStringLiteral("^missing built-in picture "
                                                                    ":/pictures/%1(@2x)?\\.")
                                                         .arg(QLatin1String(file))));
-        for (int side : {16, 32, 48, 64, 128, 256})
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("missing built-in picture "
-                                                                         ":/icon/emkostnik-%1.png")
-                                                              .arg(side)));
+        for (emk::pictures::Id icon : emk::pictures::kWindowIcons)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("missing built-in picture ") +
+                                            emk::PictureBox::resourcePath(icon)));
         m_program = std::make_unique<emk::Program>();
         m_program->puzzleWindow(fixture::Honey)->show();
         Q_INIT_RESOURCE(pictures);

@@ -70,6 +70,14 @@ void printStartupHeader(int runs)
               {"goal", 15}});
 }
 
+void printMenuAloneHeader()
+{
+    std::printf("\nThe main menu alone, as the program makes it (its texts and menu bar, no other\n"
+                "window, no icon), in the same turns: the share of the difference that any\n"
+                "window of these texts has over a bare one.\n\n");
+    printRow({{"", 22}, {"menu alone", 11}, {"bare", 11}, {"ratio", 7}, {"difference", 11}});
+}
+
 void printComparison(const Figure& figure, const char* goal, bool met)
 {
     const double ours = median(figure.ours), bare = median(figure.bare);

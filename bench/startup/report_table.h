@@ -15,6 +15,8 @@ struct Figure {
 };
 
 void printStartupHeader(int runs);
+// The second table: the main menu alone against the same bare window.
+void printMenuAloneHeader();
 // One row of the start-up table; an empty goal prints no verdict.
 void printComparison(const Figure& figure, const char* goal, bool met);
 // The interaction probe's "what window milliseconds" lines as a table.

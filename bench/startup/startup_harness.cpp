@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -58,13 +60,13 @@ std::string makeRuntimeDirectory()
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc > 5) {
-        std::fprintf(stderr, "usage: bench_startup PROGRAM BARE [RUNS [ROUNDS]]\n");
+    if (argc < 4 || argc > 6) {
+        std::fprintf(stderr, "usage: bench_startup PROGRAM BARE MENU_ALONE [RUNS [ROUNDS]]\n");
         return 2;
     }
-    const std::string program = argv[1], bare = argv[2];
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
-    const int rounds = argc > 4 ? std::atoi(argv[4]) : 5;
+    const std::string program = argv[1], bare = argv[2], menuAlone = argv[3];
+    const int runs = argc > 4 ? std::atoi(argv[4]) : 20;
+    const int rounds = argc > 5 ? std::atoi(argv[5]) : 5;
     if (runs < 1 || rounds < 0) {
         std::fprintf(stderr, "bench: RUNS must be positive, ROUNDS not negative\n");
         return 2;
@@ -87,15 +89,17 @@ int main(int argc, char** argv)
     const std::string runtimeDirectory = makeRuntimeDirectory();
 
     // One unmeasured run each fills the file caches, as any start after the first would find them.
-    Sample warmUp, ours, yardstick;
-    bool ok = sampleStartup(program, warmUp) && sampleStartup(bare, warmUp);
-    // Taking turns at starting first keeps a drift in the machine's load out of the ratio.
-    for (int i = 0; ok && i < runs; ++i) {
-        if (i % 2 == 0)
-            ok = sampleStartup(program, ours) && sampleStartup(bare, yardstick);
-        else
-            ok = sampleStartup(bare, yardstick) && sampleStartup(program, ours);
-    }
+    Sample warmUp, ours, yardstick, menu;
+    bool ok = sampleStartup(program, warmUp) && sampleStartup(bare, warmUp) &&
+              sampleStartup(menuAlone, warmUp);
+    // Taking turns at starting first keeps a drift in the machine's load out of the ratios.
+    const std::pair<const std::string*, Sample*> turns[] = {
+        {&program, &ours}, {&bare, &yardstick}, {&menuAlone, &menu}};
+    for (int i = 0; ok && i < runs; ++i)
+        for (std::size_t t = 0; ok && t < std::size(turns); ++t) {
+            const auto& [which, sample] = turns[(t + std::size_t(i)) % std::size(turns)];
+            ok = sampleStartup(*which, *sample);
+        }
     if (ok) {
         bench::printStartupHeader(runs);
         const bench::Figure startup{"start-up", "ms", ours.startupMs, yardstick.startupMs};
@@ -106,6 +110,10 @@ int main(int argc, char** argv)
         bench::printComparison(rss, "≤ bare + 4 MiB",
                                bench::median(rss.ours) <= bench::median(rss.bare) + 4.0);
         bench::printComparison(cpu, "", true);
+        bench::printMenuAloneHeader();
+        bench::printComparison({"start-up", "ms", menu.startupMs, yardstick.startupMs}, "", true);
+        bench::printComparison({"peak RSS", "MiB", menu.peakRssMiB, yardstick.peakRssMiB}, "",
+                               true);
         std::fflush(stdout);
     }
     bench::Run interaction;

@@ -1,4 +1,5 @@
-// A built-in picture stretched to fill its box, decoded and scaled the first time it is shown.
+// A built-in picture stretched to fill its box, decoded and scaled the first time it is shown:
+// on another core while the window is shown, ready by its first paint.
 #pragma once
 
 #include "picture_table.h"
@@ -6,6 +7,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
+#include <future>
 
 namespace emk {
 
@@ -19,17 +22,23 @@ public:
     static QString resourcePath(pictures::Id picture, qreal scale = 1);
     // A built-in picture file, ":/…"; null where it is missing.
     static QImage decode(const QString& path);
+    // A picture file's contents, in the format its name ends in; null where they do not decode.
+    static QImage decode(const QByteArray& contents, const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void load();
+    void startLoading();
+    void takeLoaded();
 
     pictures::Id m_picture;
+    QString m_path; // the file being decoded
+    qreal m_scale = 1; // the device pixel ratio it is decoded for
+    std::future<QImage> m_loading;
     QPixmap m_pixmap;
-    bool m_loaded = false;
+    bool m_loadStarted = false;
 };
 
 } // namespace emk

@@ -4,6 +4,7 @@
 
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
+#include "ui/menu_bars.h"
 #include "ui/modal_show.h"
 #include "ui/picture_box.h"
 #include "ui/placement.h"
@@ -17,13 +18,13 @@
 namespace emk {
 namespace {
 
-using IconImages = std::array<QImage, std::size(pictures::kIcons)>;
+using IconImages = std::array<QImage, std::size(pictures::kWindowIcons)>;
 
 IconImages decodeIcon()
 {
     IconImages images;
     for (std::size_t size = 0; size < images.size(); ++size)
-        images[size] = PictureBox::decode(PictureBox::resourcePath(pictures::kIcons[size]));
+        images[size] = PictureBox::decode(PictureBox::resourcePath(pictures::kWindowIcons[size]));
     return images;
 }
 
@@ -31,7 +32,7 @@ QIcon programIcon(const IconImages& images)
 {
     QIcon icon;
     for (std::size_t size = 0; size < images.size(); ++size) {
-        const pictures::Id id = pictures::kIcons[size];
+        const pictures::Id id = pictures::kWindowIcons[size];
         const QImage& image = images[size];
         if (image.isNull())
             qWarning("missing built-in picture %s", qPrintable(PictureBox::resourcePath(id)));
@@ -46,9 +47,7 @@ QIcon programIcon(const IconImages& images)
 Program::Program()
 {
     installVesselAccessibility();
-    // The menu bar is part of the main menu's design, inside its frame; asking the desktop for
-    // a global menu bar instead would also wait on a bus call at every start.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    prepareMenuBars();
     // The icon is decoded on another core while the windows are built; none of them has a
     // native window to put it on before it is set.
     IconImages icon;
