@@ -145,6 +145,23 @@ void StepTable::selectWrittenPart()
         setRangeSelected(QTableWidgetSelectionRange(0, 0, rowCount() - 1, written - 1), true);
 }
 
+void StepTable::updateGeometries()
+{
+    if (!isVisible()) {
+        m_geometriesPending = true;
+        return;
+    }
+    m_geometriesPending = false;
+    QTableWidget::updateGeometries();
+}
+
+void StepTable::showEvent(QShowEvent* event)
+{
+    if (m_geometriesPending)
+        updateGeometries();
+    QTableWidget::showEvent(event);
+}
+
 void StepTable::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::Copy) {

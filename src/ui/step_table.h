@@ -31,10 +31,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Typing in the table neither edits nor jumps to a matching cell.
     void keyboardSearch(const QString&) override {}
+    // Hidden, the headers are not laid out: each change of the set-up would measure the text
+    // of every section again. The first show lays them out once.
+    void updateGeometries() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     int writtenColumns() const;
     PlanExtract extract(const QList<int>& columns, const QList<int>& rows) const;
+
+    bool m_geometriesPending = false;
 };
 
 } // namespace emk
