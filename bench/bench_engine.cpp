@@ -2,21 +2,23 @@
 #include "content/catalogue.h"
 #include "engine/game.h"
 #include "engine/solver.h"
+#include "padded.h"
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 namespace {
 
-template <typename Work> void measure(const char* name, int repetitions, Work work)
+template <typename Work> void measure(const std::string& name, int repetitions, Work work)
 {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < repetitions; ++i)
         work();
     const std::chrono::duration<double, std::micro> elapsed =
         std::chrono::steady_clock::now() - start;
-    std::printf("%-40s %10.3f us per run (%d runs)\n", name, elapsed.count() / repetitions,
-                repetitions);
+    std::printf("%s %10.3f µs per run (%d runs)\n", bench::padded(name, 40).c_str(),
+                elapsed.count() / repetitions, repetitions);
 }
 
 } // namespace
@@ -24,9 +26,7 @@ template <typename Work> void measure(const char* name, int repetitions, Work wo
 int main()
 {
     for (const emk::Puzzle& puzzle : emk::catalogue()) {
-        char name[64];
-        std::snprintf(name, sizeof name, "solve \"%.*s\"", int(puzzle.caption.size()),
-                      puzzle.caption.data());
+        const std::string name = "solve «" + std::string(puzzle.caption) + "»";
         measure(name, 200, [&] { (void)emk::shortestSolution(puzzle); });
     }
     const emk::Puzzle& fence = emk::catalogue()[3];

@@ -1,5 +1,7 @@
-// Bench-only: pads by characters, not bytes, so that the Russian name and the signs line up.
+// Bench-only: the start-up bench's tables, their columns padded by characters.
 #include "report_table.h"
+
+#include "padded.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,16 +24,6 @@ namespace {
 const char* verdict(bool met)
 {
     return met ? "met" : "MISSED";
-}
-
-// printf pads by bytes; the table's words are Russian and its signs are not ASCII either.
-std::string padded(const std::string& text, std::size_t width, bool right = false)
-{
-    std::size_t shown = 0;
-    for (unsigned char c : text)
-        shown += (c & 0xC0) != 0x80;
-    const std::string fill(width > shown ? width - shown : 0, ' ');
-    return right ? fill + text : text + fill;
 }
 
 std::string format(const char* pattern, double value)
