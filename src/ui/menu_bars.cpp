@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 namespace emk {
+#ifndef Q_OS_WIN
 namespace {
 
 // The desktop's own style, less one icon. Every menu bar makes its overflow button at once,
@@ -26,16 +27,21 @@ public:
 };
 
 } // namespace
+#endif
 
 void prepareMenuBars()
 {
     // The menu bar is part of the main menu's design, inside its frame; asking the desktop for
     // a global menu bar instead would also wait on a bus call at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The style the desktop, QT_STYLE_OVERRIDE or -style chose, wrapped once per run.
+#ifndef Q_OS_WIN
+    // The style the desktop, QT_STYLE_OVERRIDE or -style chose, wrapped once per run. The
+    // Windows build carries the JPEG plugin alone, so there the arrow costs next to nothing and
+    // the native style is left as it is.
     QStyle* chosen = QApplication::style();
     if (!dynamic_cast<WithoutOverflowArrow*>(chosen))
         QApplication::setStyle(new WithoutOverflowArrow(QStyleFactory::create(chosen->name())));
+#endif
 }
 
 } // namespace emk
