@@ -1,5 +1,5 @@
 // Bench-only: with --first-frame, prints when the first window's first frame reached the X server
-// and ends the process there; linked into the bench builds of the program and the bare window.
+// and ends the process there; linked into the bench builds of the program and of both yardsticks.
 #include "frame_watcher.h"
 
 #include <QCoreApplication>

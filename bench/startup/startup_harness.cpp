@@ -1,6 +1,6 @@
-// Bench-only: starts Xvfb and a session bus, runs the program and the bare window in turns, and
-// prints their start-up and peak memory beside the goals, then the timings measured inside the
-// program.
+// Bench-only: starts Xvfb and a session bus, runs the program, the bare window and the main menu
+// alone in turns, and prints their start-up and peak memory, the program's beside the goals, then
+// the timings measured inside the program.
 #include "processes.h"
 #include "report_table.h"
 
