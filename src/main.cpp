@@ -1,4 +1,4 @@
-// Start-up: the application, the ten windows, the main menu shown, the event loop.
+// Start-up: the application, the program's windows, the main menu shown, the event loop.
 #include "ui/program.h"
 
 #include <QApplication>

@@ -67,7 +67,8 @@ inline QList<int> litres(const emk::Game& game)
 // Everything the window shows, so that "nothing changed" can be asserted in one comparison.
 inline QString snapshot(const emk::Game& game)
 {
-    QString state = QString("next=%1 solved=%2 litres=").arg(game.stepCounter()).arg(game.solved());
+    QString state =
+        QString("written=%1 solved=%2 litres=").arg(game.writtenColumns()).arg(game.solved());
     for (int v : litres(game))
         state += QString::number(v) + ' ';
     for (int c = 1; c <= emk::kStepColumns; ++c)

@@ -105,6 +105,21 @@ QString keyName(int key, Qt::KeyboardModifiers modifiers)
     return QString::number(key);
 }
 
+// A puzzle's model from what its window shows: rows, capacities, captions.
+PuzzleModel modelOfWindow(int window)
+{
+    QWidget* form = test::topLevelNamed(formName(window));
+    auto* table = form->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    QVector<int> capacities;
+    for (int row = 0; row < table->rowCount(); ++row)
+        capacities << capacityOfRowHeader(table->verticalHeaderItem(row)->text());
+    std::array<Pour, kPourButtons> pours{};
+    for (int button = 1; button <= kPourButtons; ++button)
+        pours[button - 1] = pourOfCaption(
+            form->findChild<QPushButton*>(QStringLiteral("Button%1").arg(button))->text());
+    return PuzzleModel(capacities, pours, goalOfWindow(window));
+}
+
 } // namespace
 
 QString Action::describe() const
@@ -142,19 +157,6 @@ PupilSoak::PupilSoak(quint32 seed, int actions, int keptActions)
 SoakReport PupilSoak::run(const std::function<void(int)>& progress)
 {
     m_progress = progress;
-    // Each puzzle's model from what its window shows: rows, capacities, captions.
-    for (int window = kFirstPuzzle; window <= kLastPuzzle; ++window) {
-        QWidget* form = test::topLevelNamed(formName(window));
-        auto* table = form->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
-        QVector<int> capacities;
-        for (int row = 0; row < table->rowCount(); ++row)
-            capacities << capacityOfRowHeader(table->verticalHeaderItem(row)->text());
-        std::array<Pour, kPourButtons> pours{};
-        for (int button = 1; button <= kPourButtons; ++button)
-            pours[button - 1] = pourOfCaption(
-                form->findChild<QPushButton*>(QStringLiteral("Button%1").arg(button))->text());
-        m_puzzles[window] = PuzzleModel(capacities, pours, goalOfWindow(window));
-    }
     QEventLoop loop;
     m_loop = &loop;
     m_baseLoopLevel = QThread::currentThread()->loopLevel() + 1;
@@ -501,6 +503,9 @@ QString PupilSoak::verify()
     if (open != expectedOpen)
         return QStringLiteral("open windows are [%1], expected [%2]")
             .arg(open.join(QLatin1Char(' ')), expectedOpen.join(QLatin1Char(' ')));
+    // A puzzle window is built at its first opening, restarted: so is its model.
+    if (m_open >= kFirstPuzzle && m_open <= kLastPuzzle && !m_puzzles.contains(m_open))
+        m_puzzles[m_open] = modelOfWindow(m_open);
     QWidget* menu = test::topLevelNamed(formName(kMainMenu));
     if (!menu->isVisible())
         return QStringLiteral("the main menu is gone");

@@ -1,6 +1,5 @@
 // The catalogue's texts as the pupil reads them, and the facts the rules rely on.
 #include "game_fixture.h"
-#include "ui/names.h"
 
 #include <QTest>
 
@@ -83,7 +82,7 @@ private slots:
     {
         QTest::addColumn<int>("index");
         for (int index = 0; index < kPuzzleCount; ++index)
-            QTest::newRow(qPrintable(names::puzzleForm(index))) << index;
+            QTest::newRow(qPrintable(text(puzzle(index).caption))) << index;
     }
     void puzzlesAreWellFormed()
     {

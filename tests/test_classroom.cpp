@@ -1,5 +1,6 @@
 // What a classroom expects of the windows: Enter on buttons, the focus after a solve, the plan
 // copied out, a screen reader's view, small screens and dark desktops.
+#include "engine/solver.h"
 #include "game_fixture.h"
 #include "ui/about_window.h"
 #include "ui/look.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -79,12 +81,7 @@ class TestClassroom : public QObject {
 
     std::unique_ptr<emk::Program> m_program;
 
-    QWidget* opened(int index)
-    {
-        QTest::mouseClick(child(m_program->mainMenu(), emk::names::menuButton(index)),
-                          Qt::LeftButton);
-        return m_program->puzzleWindow(index);
-    }
+    QWidget* opened(int index) { return ui::openFromMenu(m_program->mainMenu(), index + 2); }
     static QPushButton* button(QWidget* window, int n)
     {
         return child<QPushButton>(window, emk::names::numbered("Button", n));
@@ -131,8 +128,9 @@ private slots:
         };
         // A main-menu button opens its puzzle.
         press(child(m_program->mainMenu(), emk::names::menuButton(fixture::Honey)));
-        QWidget* window = m_program->puzzleWindow(fixture::Honey);
-        QCOMPARE(QApplication::activeModalWidget(), window);
+        QWidget* window = QApplication::activeModalWidget();
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), emk::names::puzzleForm(fixture::Honey));
         // A pour button pours: "бочка->B" fills B.
         press(button(window, 6));
         QCOMPARE(ui::cellText(table(window), 1, 2), QStringLiteral("5"));
@@ -150,7 +148,9 @@ private slots:
     void aSolveLeavesTheFocusOnRestart()
     {
         QWidget* window = opened(fixture::Jam);
-        for (int n : fixture::puzzle(fixture::Jam).shortestSolution) {
+        const std::vector<int> solution =
+            emk::shortestSolution(fixture::puzzle(fixture::Jam)).value();
+        for (int n : solution) {
             button(window, n)->setFocus();
             QTest::keyClick(button(window, n), Qt::Key_Space);
         }
@@ -237,15 +237,15 @@ private slots:
     // Every control says in Russian what it is; the vessels say what they hold.
     void everyControlHasARussianName_data()
     {
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("form");
         for (int n = 1; n <= 10; ++n)
-            QTest::newRow(qPrintable(emk::names::numbered("Form", n)))
-                << emk::names::numbered("Form", n);
+            QTest::newRow(qPrintable(emk::names::numbered("Form", n))) << n;
     }
     void everyControlHasARussianName()
     {
-        QFETCH(QString, form);
-        QWidget* window = ui::topLevel(form);
+        QFETCH(int, form);
+        QWidget* window =
+            form == 1 ? m_program->mainMenu() : ui::openFromMenu(m_program->mainMenu(), form);
         QVERIFY(window);
         QVERIFY(hasCyrillic(accessibleText(window, QAccessible::Name)));
         for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -258,8 +258,7 @@ private slots:
             const QString said = name + QLatin1Char(' ') + description;
             // The vessel letters and the pour captions are Latin and arrows; their descriptions
             // say the rest. An empty message line has nothing to say yet.
-            if (control->objectName() == QLatin1String("Label3") &&
-                form != QLatin1String("Form1") && form != QLatin1String("Form10")) {
+            if (control->objectName() == QLatin1String("Label3") && form != 1 && form != 10) {
                 QVERIFY(hasCyrillic(description));
                 continue;
             }
@@ -302,7 +301,9 @@ private slots:
         QLabel* mark = child<QLabel>(m_program->mainMenu(), emk::names::solvedMark(fixture::Jam));
         QCOMPARE(accessibleText(mark, QAccessible::Name), QStringLiteral("не решена"));
         g_events.clear();
-        for (int n : fixture::puzzle(fixture::Jam).shortestSolution)
+        const std::vector<int> solution =
+            emk::shortestSolution(fixture::puzzle(fixture::Jam)).value();
+        for (int n : solution)
             QTest::mouseClick(button(window, n), Qt::LeftButton);
         QVERIFY(g_events.contains({QStringLiteral("Label3"), QAccessible::Alert}));
         QCOMPARE(accessibleText(child(window, "Label3"), QAccessible::Name),
@@ -330,7 +331,8 @@ private slots:
         const QString columnHeader = columnHeaders.first()->text(QAccessible::Name);
         // Qt makes the header cells afresh for each call and leaves them to the caller.
         for (QAccessibleInterface* header : rowHeaders + columnHeaders)
-            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
         QCOMPARE(rowHeader, QStringLiteral("8-литровый"));
         QCOMPARE(columnHeader, QStringLiteral("1"));
     }
@@ -347,11 +349,19 @@ private slots:
     void windowsStayWholeOnSmallScreens()
     {
         QFETCH(QRect, available);
-        QList<QWidget*> windows = {m_program->mainMenu(), m_program->about()};
-        for (int index = 0; index < emk::kPuzzleCount; ++index)
-            windows << m_program->puzzleWindow(index);
-        for (QWidget* window : windows) {
-            const QPoint designed = window->pos();
+        emk::MainMenuWindow* menu = m_program->mainMenu();
+        QList<QPair<QWidget*, QPoint>> windows = {{menu, menu->designedPosition()}};
+        auto* about = qobject_cast<emk::AboutWindow*>(ui::openFromMenu(menu, 10));
+        QVERIFY(about);
+        windows.append({about, about->designedPosition()});
+        about->close();
+        for (int index = 0; index < emk::kPuzzleCount; ++index) {
+            auto* puzzle = qobject_cast<emk::PuzzleWindow*>(opened(index));
+            QVERIFY(puzzle);
+            windows.append({puzzle, puzzle->designedPosition()});
+            puzzle->close();
+        }
+        for (const auto& [window, designed] : windows) {
             const QRect frame(designed, window->size() + QSize(8, 30)); // with a window frame
             const QPoint at = emk::wholeInside(frame, available);
             const QRect placed(at, frame.size());
@@ -393,14 +403,18 @@ private slots:
         QFETCH(QColor, background);
         m_program.reset();
         const QPalette original = QApplication::palette();
+        const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
         QPalette themed = original;
         themed.setColor(QPalette::ToolTipBase, tooltip);
         QApplication::setPalette(themed);
         m_program = std::make_unique<emk::Program>();
-        QApplication::setPalette(original);
-        for (QWidget* window : {static_cast<QWidget*>(m_program->mainMenu()),
-                                static_cast<QWidget*>(m_program->about()),
-                                static_cast<QWidget*>(m_program->puzzleWindow(fixture::Potion))})
+        m_program->showMainMenu();
+        QWidget* about = ui::openFromMenu(m_program->mainMenu(), 10);
+        QVERIFY(about);
+        about->close();
+        QWidget* potion = opened(fixture::Potion);
+        QVERIFY(potion);
+        for (QWidget* window : {static_cast<QWidget*>(m_program->mainMenu()), about, potion})
             QCOMPARE(window->palette().color(QPalette::Window), background);
     }
 };

@@ -1,6 +1,5 @@
 // The rules of both puzzle families through Game: restart, moves, refusals, goals, full tables.
 #include "game_fixture.h"
-#include "ui/names.h"
 
 #include <QTest>
 
@@ -15,7 +14,7 @@ void addPuzzleColumn()
 {
     QTest::addColumn<int>("index");
     for (int index = 0; index < kPuzzleCount; ++index)
-        QTest::newRow(qPrintable(names::puzzleForm(index))) << index;
+        QTest::newRow(qPrintable(text(puzzle(index).caption))) << index;
 }
 
 QString buttonList(const QList<int>& buttons)
@@ -42,23 +41,20 @@ private slots:
 #endif
     }
 
-    // Before its first restart a window shows every vessel full, as designed, and nothing can
-    // be poured.
-    void pressBeforeFirstRestartIsRefused_data()
+    // A new game is already restarted: there is no state before the first restart.
+    void newGameIsRestarted_data()
     {
         addPuzzleColumn();
     }
-    void pressBeforeFirstRestartIsRefused()
+    void newGameIsRestarted()
     {
         QFETCH(int, index);
-        Game game(puzzle(index));
-        QCOMPARE(game.stepCounter(), 0);
-        for (int v = 0; v < game.vesselCount(); ++v)
-            QCOMPARE(game.litres(v), capacity(puzzle(index), v));
-        const QString before = snapshot(game);
         for (int button = 1; button <= kPourButtons; ++button) {
-            QCOMPARE(game.press(button), PressResult::Refused);
-            QCOMPARE(snapshot(game), before);
+            Game fresh(puzzle(index));
+            Game afterRestart = restarted(index);
+            QCOMPARE(snapshot(fresh), snapshot(afterRestart));
+            QCOMPARE(fresh.press(button), afterRestart.press(button));
+            QCOMPARE(snapshot(fresh), snapshot(afterRestart));
         }
     }
 
@@ -73,7 +69,6 @@ private slots:
         const Puzzle& p = puzzle(index);
         const bool three = p.family == Family::ThreeVessel;
         Game game = restarted(index);
-        QCOMPARE(game.stepCounter(), three ? 2 : 1);
         QCOMPARE(game.writtenColumns(), three ? 1 : 0);
         QList<int> expected(game.vesselCount(), 0);
         if (three) {
@@ -148,13 +143,12 @@ private slots:
         QFETCH(bool, solved);
 
         Game game = restarted(index);
-        const int firstColumn = game.stepCounter();
+        const int firstColumn = game.writtenColumns() + 1;
         for (int i = 0; i < buttons.size(); ++i)
             QCOMPARE(game.press(buttons[i]),
                      i + 1 == buttons.size() && solved ? PressResult::Solved : PressResult::Moved);
         const int written = firstColumn + int(buttons.size()) - 1;
         QCOMPARE(game.writtenColumns(), written);
-        QCOMPARE(game.stepCounter(), written + 1);
         QCOMPARE(column(game, written), cells);
         QCOMPARE(column(game, written + 1).join(QString()), QString());
         QStringList now;
@@ -284,9 +278,9 @@ private slots:
         QFETCH(bool, goalInLastColumn);
 
         Game game = restarted(index);
-        QCOMPARE(game.stepCounter() + int(buttons.size()) - 1, kStepColumns);
+        QCOMPARE(game.writtenColumns() + int(buttons.size()), kStepColumns);
         QVERIFY(pressAll(game, buttons.mid(0, buttons.size() - 1)));
-        QCOMPARE(game.stepCounter(), kStepColumns); // the last column is still to come
+        QCOMPARE(game.writtenColumns(), kStepColumns - 1); // the last column is still to come
         QVERIFY(!game.solved());
         const PressResult last = game.press(buttons.last());
 

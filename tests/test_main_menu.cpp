@@ -1,5 +1,7 @@
 // The main menu: its buttons and marks as the pupil sees them, each puzzle opened through its
 // button, application-modal, and the end of the run.
+#include "arial_metrics.h"
+#include "engine/solver.h"
 #include "game_fixture.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
@@ -7,7 +9,6 @@
 #include "ui/program.h"
 #include "ui/puzzle_window.h"
 #include "ui/step_table.h"
-#include "arial_metrics.h"
 #include "widget_fixture.h"
 
 #include <QAction>
@@ -47,13 +48,12 @@ private slots:
     }
     void cleanup() { m_program.reset(); }
 
-    void startsWithTenWindowsAndOnlyTheMainMenuShown()
+    // The other windows are built when the pupil first opens them.
+    void startsWithTheMainMenuAlone()
     {
-        for (int n = 1; n <= 10; ++n) {
-            QWidget* form = ui::topLevel(emk::names::numbered("Form", n));
-            QVERIFY(form);
-            QCOMPARE(form->isVisible(), n == 1);
-        }
+        QVERIFY(ui::topLevel(QStringLiteral("Form1"))->isVisible());
+        for (int n = 2; n <= 10; ++n)
+            QCOMPARE(ui::topLevel(emk::names::numbered("Form", n)), nullptr);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
@@ -63,7 +63,8 @@ private slots:
         QWidget* client = menu()->centralWidget();
         QCOMPARE(client->y(), menu()->menuBar()->height()); // the client lies below the bar
         QCOMPARE(menu()->palette().color(QPalette::Window), QColor(255, 255, 225));
-        QVERIFY2(emk::test::drawsInArialMetrics(menu()->font()), qPrintable(menu()->font().family()));
+        QVERIFY2(emk::test::drawsInArialMetrics(menu()->font()),
+                 qPrintable(menu()->font().family()));
         QCOMPARE(menu()->font().pixelSize(), 16);
 
         QMenuBar* bar = menu()->menuBar();
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(shown->objectName(), QStringLiteral("Form10"));
         QVERIFY(shown->isVisible());
-        ui::checkPlaced(shown, m_program->about()->designedPosition());
+        ui::checkPlaced(shown, qobject_cast<emk::AboutWindow*>(shown)->designedPosition());
         shown->close();
         QVERIFY(!shown->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -155,16 +156,21 @@ private slots:
     {
         QFETCH(int, index);
         const emk::Puzzle& puzzle = fixture::puzzle(index);
-        emk::PuzzleWindow* form = m_program->puzzleWindow(index);
-        auto pour = [form](int n) {
+        const std::vector<int> solution = emk::shortestSolution(puzzle).value();
+        emk::PuzzleWindow* form = nullptr;
+        auto pour = [&form](int n) {
             return child<QPushButton>(form, emk::names::numbered("Button", n));
         };
-        auto table = [form] { return child<emk::StepTable>(form, "StringGrid1"); };
-        auto message = [form] { return child<QLabel>(form, "Label3"); };
+        auto table = [&form] { return child<emk::StepTable>(form, "StringGrid1"); };
+        auto message = [&form] { return child<QLabel>(form, "Label3"); };
         const bool threeVessel = puzzle.family == emk::Family::ThreeVessel;
 
         for (int opening = 1; opening <= 2; ++opening) {
             QWidget* shown = openByButton(index);
+            // The window built at the first opening is the one every later opening shows.
+            if (opening == 1)
+                form = qobject_cast<emk::PuzzleWindow*>(shown);
+            QVERIFY(form);
             QCOMPARE(shown, static_cast<QWidget*>(form));
             QCOMPARE(form->objectName(), emk::names::puzzleForm(index));
             ui::checkPlaced(form, form->designedPosition());
@@ -181,9 +187,10 @@ private slots:
                               other->mapTo(menu(), other->rect().center()));
             QApplication::processEvents();
             QCOMPARE(QApplication::activeModalWidget(), shown);
-            QVERIFY(!m_program->puzzleWindow((index + 1) % emk::kPuzzleCount)->isVisible());
+            QCOMPARE(ui::topLevel(emk::names::puzzleForm((index + 1) % emk::kPuzzleCount)),
+                     nullptr);
 
-            for (int button : puzzle.shortestSolution)
+            for (int button : solution)
                 QTest::mouseClick(pour(button), Qt::LeftButton);
             QCOMPARE(message()->text(), text(emk::kCompletionMessage));
             for (int n = 1; n <= emk::kPourButtons; ++n)

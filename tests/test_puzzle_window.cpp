@@ -1,13 +1,14 @@
 // The eight puzzle windows: every control where the pupil can use it, texts that fit, bars on
 // their vessels, the step table, and a long play checked against an independent expectation.
 #include "arial_metrics.h"
+#include "engine/solver.h"
 #include "game_fixture.h"
+#include "layout/puzzle_layout.h"
 #include "ui/main_menu_window.h"
 #include "ui/memo_box.h"
 #include "ui/names.h"
-#include "ui/picture_box.h"
+#include "ui/picture_loading.h"
 #include "ui/program.h"
-#include "ui/puzzle_layout.h"
 #include "ui/puzzle_window.h"
 #include "ui/step_table.h"
 #include "widget_fixture.h"
@@ -76,7 +77,11 @@ class TestPuzzleWindow : public QObject {
 
     std::unique_ptr<emk::Program> m_program;
 
-    emk::PuzzleWindow* window(int index) const { return m_program->puzzleWindow(index); }
+    // Once opened: a window is built at its first opening.
+    static emk::PuzzleWindow* window(int index)
+    {
+        return qobject_cast<emk::PuzzleWindow*>(ui::topLevel(emk::names::puzzleForm(index)));
+    }
     emk::StepTable* table(int index) const
     {
         return child<emk::StepTable>(window(index), "StringGrid1");
@@ -91,7 +96,7 @@ class TestPuzzleWindow : public QObject {
         QTest::mouseClick(child(m_program->mainMenu(), emk::names::menuButton(index)),
                           Qt::LeftButton);
         emk::PuzzleWindow* w = window(index);
-        [&] { QVERIFY(QTest::qWaitForWindowExposed(w)); }();
+        [&] { QVERIFY(w && QTest::qWaitForWindowExposed(w)); }();
         return w;
     }
     static void addPuzzleColumn()
@@ -131,8 +136,8 @@ private slots:
             }
     }
 
-    // Before any opening every bar stands full, as designed; after a restart, and after every
-    // move of the shortest solution, each bar stands on its drawing.
+    // After a restart, and after every move of the shortest solution, each bar stands on its
+    // drawing.
     void barsStandOnTheirDrawings_data() { addPuzzleColumn(); }
     void barsStandOnTheirDrawings()
     {
@@ -144,11 +149,10 @@ private slots:
                 if (!barOf(w, v).isEmpty())
                     checkBarOnItsDrawing(w, v, *layout.vessels[std::size_t(v)].drawing);
         };
-        for (int v = 0; v < emk::vesselCount(puzzle); ++v)
-            checkBarOnItsDrawing(window(index), v, *layout.vessels[std::size_t(v)].drawing);
         QWidget* w = opened(index);
         checkAll(w);
-        for (int pour : puzzle.shortestSolution) {
+        const std::vector<int> solution = emk::shortestSolution(puzzle).value();
+        for (int pour : solution) {
             QTest::mouseClick(button(index, pour), Qt::LeftButton);
             checkAll(w);
         }
@@ -161,6 +165,7 @@ private slots:
     void pourButtonsInThreeColumnsOfTwo()
     {
         QFETCH(int, index);
+        opened(index);
         QList<QRect> pours;
         for (int n = 1; n <= emk::kPourButtons; ++n)
             pours << button(index, n)->geometry();
@@ -184,7 +189,7 @@ private slots:
     void textsAndFonts()
     {
         QFETCH(int, index);
-        QWidget* w = window(index);
+        QWidget* w = opened(index);
         const emk::Puzzle& puzzle = fixture::puzzle(index);
         const bool three = puzzle.family == emk::Family::ThreeVessel;
         QCOMPARE(w->palette().color(QPalette::Window), QColor(255, 255, 225));
@@ -244,7 +249,7 @@ private slots:
         for (QTextBlock block = memo->document()->begin(); block.isValid();
              block = block.next(), ++line)
             QCOMPARE(block.text(), text(puzzle.story[std::size_t(line)]));
-        QVERIFY(memo->linesFit());
+        QVERIFY(ui::linesFit(memo));
         QVERIFY(memo->verticalScrollBar()->maximum() == 0);
         const int pixels = memo->font().pixelSize();
         QVERIFY(pixels <= 16 && pixels >= 14);
@@ -252,7 +257,7 @@ private slots:
         if (pixels < 16) {
             const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
             memo->showLines(lines, pixels + 1);
-            const bool largerFits = memo->linesFit();
+            const bool largerFits = ui::linesFit(memo);
             memo->showLines(lines, pixels);
             QVERIFY(!largerFits);
         }
@@ -363,6 +368,7 @@ private slots:
         QFETCH(int, index);
         const QStringList expected = {"Memo1",   "Button1", "Button2",     "Button3", "Button4",
                                       "Button5", "Button6", "StringGrid1", "Button7", "Memo1"};
+        opened(index);
         QWidget* focus = child(window(index), "Memo1");
         for (const QString& name : expected.mid(1)) {
             do
@@ -386,6 +392,7 @@ private slots:
                      << "Label4";
         if (emk::puzzleLayout(index).secondStory)
             expected << "Image5";
+        opened(index);
         QStringList actual;
         for (QObject* c : window(index)->children())
             if (c->isWidgetType())
@@ -412,7 +419,7 @@ private slots:
             QWidget* box = child(w, name);
             // Above 100 % the copy at twice the size, so that the picture stays sharp.
             const qreal scale = box->devicePixelRatioF();
-            const QString source = emk::PictureBox::resourcePath(picture, scale);
+            const QString source = emk::pictures::resourcePath(picture, scale);
             QImage expected = QImage(source)
                                   .scaled((QSizeF(box->size()) * scale).toSize(),
                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -431,7 +438,8 @@ private slots:
     {
         QFETCH(int, index);
         QWidget* w = opened(index);
-        for (int n : fixture::puzzle(index).shortestSolution)
+        const std::vector<int> solution = emk::shortestSolution(fixture::puzzle(index)).value();
+        for (int n : solution)
             QTest::mouseClick(button(index, n), Qt::LeftButton);
         const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal scale = shown.devicePixelRatio();
@@ -485,9 +493,10 @@ private slots:
         for (emk::pictures::Id icon : emk::pictures::kWindowIcons)
             QTest::ignoreMessage(QtWarningMsg,
                                  qPrintable(QStringLiteral("missing built-in picture ") +
-                                            emk::PictureBox::resourcePath(icon)));
+                                            emk::pictures::resourcePath(icon)));
         m_program = std::make_unique<emk::Program>();
-        m_program->puzzleWindow(fixture::Honey)->show();
+        m_program->mainMenu()->show();
+        opened(fixture::Honey);
         Q_INIT_RESOURCE(pictures);
     }
 
@@ -512,8 +521,8 @@ private slots:
         const emk::Puzzle& puzzle = fixture::puzzle(index);
         model::PourModel expected = fixture::modelOf(puzzle);
         QWidget* w = opened(index);
-        const QList<int> plan =
-            filler + QList<int>(puzzle.shortestSolution.begin(), puzzle.shortestSolution.end());
+        const std::vector<int> solution = emk::shortestSolution(puzzle).value();
+        const QList<int> plan = filler + QList<int>(solution.begin(), solution.end());
         for (int n : plan) {
             QVERIFY(!expected.solved());
             QVERIFY(expected.press(n));
@@ -536,14 +545,8 @@ private slots:
         QFETCH(int, index);
         const emk::Puzzle& puzzle = fixture::puzzle(index);
         model::PourModel expected = fixture::modelOf(puzzle);
-        // The designed bars stand full: they give each vessel's scale and bottom line.
-        QList<int> pixelsPerLitre, bottomLine;
-        for (int v = 0; v < expected.vessels(); ++v) {
-            const QRect full = barOf(window(index), v);
-            QCOMPARE(full.height() % expected.capacity(v), 0);
-            pixelsPerLitre << full.height() / expected.capacity(v);
-            bottomLine << full.bottom() + 1;
-        }
+        // Each vessel's scale and bottom line, from the first time its bar shows.
+        QList<int> pixelsPerLitre(expected.vessels(), 0), bottomLine(expected.vessels(), 0);
         QWidget* w = opened(index);
         emk::StepTable* t = table(index);
         std::mt19937 random(4242u + unsigned(index));
@@ -578,9 +581,18 @@ private slots:
             for (int v = 0; v < expected.vessels(); ++v) {
                 const QRect bar = barOf(w, v);
                 const int litres = expected.litres(v);
+                if (litres == 0) {
+                    QCOMPARE(bar.height(), 0);
+                    continue;
+                }
+                if (pixelsPerLitre[v] == 0) {
+                    QVERIFY(bar.height() > 0);
+                    QCOMPARE(bar.height() % litres, 0);
+                    pixelsPerLitre[v] = bar.height() / litres;
+                    bottomLine[v] = bar.bottom() + 1;
+                }
                 QCOMPARE(bar.height(), litres * pixelsPerLitre[v]);
-                if (litres > 0)
-                    QCOMPARE(bar.bottom() + 1, bottomLine[v]);
+                QCOMPARE(bar.bottom() + 1, bottomLine[v]);
             }
             for (int n = 1; n <= emk::kPourButtons; ++n)
                 QCOMPARE(button(index, n)->isEnabled(), !expected.solved());

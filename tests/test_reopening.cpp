@@ -38,16 +38,7 @@ class TestReopening : public QObject {
 
     std::unique_ptr<emk::Program> m_program;
 
-    // Form2 … Form9 through their buttons, Form10 through the menu bar's item.
-    QWidget* openFromMenu(int form) const
-    {
-        emk::MainMenuWindow* menu = m_program->mainMenu();
-        if (form == 10)
-            menu->menuBar()->actions().first()->trigger();
-        else
-            QTest::mouseClick(ui::child(menu, emk::names::menuButton(form - 2)), Qt::LeftButton);
-        return QApplication::activeModalWidget();
-    }
+    QWidget* openFromMenu(int form) const { return ui::openFromMenu(m_program->mainMenu(), form); }
 
 private slots:
     void init()

@@ -37,10 +37,9 @@ private slots:
         QVERIFY(found.has_value());
         QCOMPARE(int(found->size()), moves);
 
-        // The listed solution is a shortest one too, and reaches the goal only at its end.
-        QCOMPARE(int(p.shortestSolution.size()), moves);
+        // The solution found reaches the goal only at its end.
         Game game = restarted(index);
-        for (int button : p.shortestSolution) {
+        for (int button : *found) {
             QVERIFY(!game.solved());
             QVERIFY(game.press(button) != PressResult::Refused);
         }

@@ -2,14 +2,22 @@
 // checks of fit that every window shares.
 #pragma once
 
+#include "ui/names.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 
 namespace ui {
 
@@ -24,6 +32,18 @@ inline QWidget* topLevel(const QString& name)
         if (w->objectName() == name)
             return w;
     return nullptr;
+}
+
+// Opens Form2 … Form9 through their buttons on the main menu and Form10 through its menu bar's
+// item, as the pupil does; returns the window that opened, or null.
+inline QWidget* openFromMenu(const QWidget* mainMenu, int form)
+{
+    if (form == 10)
+        mainMenu->findChild<QMenuBar*>()->actions().first()->trigger();
+    else
+        QTest::mouseClick(mainMenu->findChild<QPushButton*>(emk::names::menuButton(form - 2)),
+                          Qt::LeftButton);
+    return QApplication::activeModalWidget();
 }
 
 // Row 0 is the header row and column 0 the row headers, as the pupil reads the table.
@@ -63,6 +83,19 @@ inline void checkPlaced(const QWidget* window, QPoint designed)
                                                        .arg(available.height())));
     if (available.contains(QRect(designed, frame.size())))
         QCOMPARE(window->pos(), designed);
+}
+
+// Whether a text box shows every stored line on a box line of its own, the last of them wholly
+// inside the box, as the pupil sees it.
+inline bool linesFit(const QTextEdit* box)
+{
+    const QTextDocument* document = box->document();
+    // Asking where the last line ends lays the text out.
+    const QRectF last = document->documentLayout()->blockBoundingRect(document->lastBlock());
+    int shownLines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        shownLines += block.layout()->lineCount();
+    return shownLines == document->blockCount() && last.bottom() <= box->viewport()->height();
 }
 
 // The program warns when a built-in picture is missing; in a test that is a failure.

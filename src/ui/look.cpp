@@ -38,16 +38,9 @@ QString resolveArialFamily()
     return embedded.isEmpty() ? QStringLiteral("Arial") : embedded;
 }
 
-} // namespace
-
-QColor windowBackground()
-{
-    return backgroundFor(QApplication::palette().color(QPalette::ToolTipBase));
-}
-
 QColor backgroundFor(const QColor& tooltipBase)
 {
-    const QColor designed(255, 255, 225);
+    const QColor designed(colours::kBackground);
     // Without a desktop theme (plain X11, Xvfb, offscreen) Qt answers with its own #ffffdc.
     if (tooltipBase == QColor(0xff, 0xff, 0xdc))
         return designed;
@@ -55,6 +48,13 @@ QColor backgroundFor(const QColor& tooltipBase)
     if (tooltipBase.lightnessF() < 0.5)
         return designed;
     return tooltipBase;
+}
+
+} // namespace
+
+QColor windowBackground()
+{
+    return backgroundFor(QApplication::palette().color(QPalette::ToolTipBase));
 }
 
 QString arialFamily()

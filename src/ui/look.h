@@ -1,5 +1,8 @@
-// The look every window of the program shares: background, fonts and the few fixed colours.
+// The look every window of the program shares: background and fonts; the fixed colours are
+// the design's, in layout/colours.h.
 #pragma once
+
+#include "layout/colours.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,18 +13,9 @@ namespace emk::look {
 
 inline constexpr int kWindowFontPixels = 16;
 
-// Success texts: the main menu's solved marks, the completion message, the About credit.
-inline constexpr QRgb kGreen = qRgb(0, 128, 0);
-inline constexpr QRgb kBlue = qRgb(0, 0, 255);
-inline constexpr QRgb kDarkRed = qRgb(128, 0, 0);
-// The About title: the desktop-background colour, which Qt has no palette role for.
-inline constexpr QRgb kDesktopBlue = qRgb(0, 78, 152);
-inline constexpr QRgb kBarFill = qRgb(231, 205, 118);
-
-// The desktop theme's tooltip background where it gives a light one, else pale yellow 255, 255,
-// 225.
+// The desktop theme's tooltip background where it gives a light one, else the designed pale
+// yellow.
 QColor windowBackground();
-QColor backgroundFor(const QColor& tooltipBase);
 
 // "Arial", or the family drawn in its metrics that stands in for it on this machine.
 QString arialFamily();
