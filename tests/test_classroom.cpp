@@ -220,18 +220,38 @@ private slots:
         QCOMPARE(htmlTable(copied->html()), expected);
     }
 
-    // Ctrl+A selects every written cell and nothing beyond.
+    // Ctrl+A selects every written cell and nothing beyond, up to a table written to its last
+    // column.
+    void selectAllTakesTheWrittenPart_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<int>>("buttons");
+        QTest::addColumn<int>("written");
+        QTest::newRow("three moves") << int(fixture::Honey) << QList<int>{6, 3, 2} << 3;
+        QList<int> roundTrip; // С->A, A->B, B->С: back where it started
+        for (int i = 0; i < 5; ++i)
+            roundTrip << 5 << 1 << 4;
+        QTest::newRow("goal met in column 24")
+            << int(fixture::Milk) << roundTrip + QList<int>{5, 2, 6, 3, 2, 3, 6, 3} << 24;
+    }
     void selectAllTakesTheWrittenPart()
     {
-        QWidget* window = opened(fixture::Honey);
+        QFETCH(int, index);
+        QFETCH(QList<int>, buttons);
+        QFETCH(int, written);
+        QWidget* window = opened(index);
         emk::StepTable* t = table(window);
-        for (int n : {6, 3, 2})
+        for (int n : buttons)
             QTest::mouseClick(button(window, n), Qt::LeftButton);
         t->setFocus();
         QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(t->selectedItems().size(), 3 * 2);
-        for (QTableWidgetItem* item : t->selectedItems())
+        QSet<int> columns;
+        for (QTableWidgetItem* item : t->selectedItems()) {
             QVERIFY(!item->text().isEmpty());
+            columns.insert(item->column() + 1);
+        }
+        QCOMPARE(t->selectedItems().size(), written * t->rowCount());
+        QCOMPARE(columns.size(), written);
     }
 
     // Every control says in Russian what it is; the vessels say what they hold.
