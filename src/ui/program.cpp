@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QThread>
+#include <QThreadPool>
 
 namespace emk {
 namespace {
@@ -61,7 +62,12 @@ Program::Program()
     QApplication::setWindowIcon(programIcon(icon));
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    // Qt draws and our pictures decode on its global pool; its threads end with the program, not
+    // while the process exits, where one still ending can hang the runtime's clean-up on Windows.
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 void Program::showMainMenu()
 {
