@@ -56,6 +56,9 @@ function(emk_write_metainfo output web)
   configure_file(${EMK_PACKAGING_SOURCE_DIR}/emkostnik.metainfo.xml.in ${output} @ONLY)
 endfunction()
 
+# The program links no library of its own, so the installed one needs none of the RUNPATH that
+# Qt's project set-up gives every target: the loader finds Qt where the system keeps it.
+set_target_properties(emkostnik PROPERTIES INSTALL_RPATH "")
 install(TARGETS emkostnik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(UNIX AND NOT APPLE)
