@@ -330,39 +330,47 @@ private slots:
         const QString columnHeader = columnHeaders.first()->text(QAccessible::Name);
         // Qt makes the header cells afresh for each call and leaves them to the caller.
         for (QAccessibleInterface* header : rowHeaders + columnHeaders)
-            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
         QCOMPARE(rowHeader, QStringLiteral("8-литровый"));
         QCOMPARE(columnHeader, QStringLiteral("1"));
     }
 
-    // A window moves just enough to be whole on a small screen, and not at all where it fits.
+    // A window moves just enough for its frame to be whole on a small screen, and not at all
+    // where it fits.
     void windowsStayWholeOnSmallScreens_data()
     {
         QTest::addColumn<QRect>("available"); // the screen less its task bar
-        QTest::newRow("1366 × 768") << QRect(0, 0, 1366, 728);
-        QTest::newRow("1024 × 600") << QRect(0, 0, 1024, 560);
-        QTest::newRow("1024 × 600, bar on the left") << QRect(48, 0, 976, 600);
-        QTest::newRow("1920 × 1080") << QRect(0, 0, 1920, 1040);
+        QTest::addColumn<QMargins>("frame");  // what the window manager draws around a window
+        const QMargins openbox(1, 20, 1, 5), windows(8, 31, 8, 8);
+        QTest::newRow("1366 × 768") << QRect(0, 0, 1366, 728) << windows;
+        QTest::newRow("1024 × 600") << QRect(0, 0, 1024, 560) << windows;
+        QTest::newRow("1024 × 600, bar on the left") << QRect(48, 0, 976, 600) << windows;
+        QTest::newRow("1024 × 600, openbox") << QRect(0, 0, 1024, 600) << openbox;
+        QTest::newRow("1024 × 600, no frame") << QRect(0, 0, 1024, 600) << QMargins();
+        QTest::newRow("1920 × 1080") << QRect(0, 0, 1920, 1040) << windows;
     }
     void windowsStayWholeOnSmallScreens()
     {
         QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
         QList<QWidget*> windows = {m_program->mainMenu(), m_program->about()};
         for (int index = 0; index < emk::kPuzzleCount; ++index)
             windows << m_program->puzzleWindow(index);
         for (QWidget* window : windows) {
             const QPoint designed = window->pos();
-            const QRect frame(designed, window->size() + QSize(8, 30)); // with a window frame
-            const QPoint at = emk::wholeInside(frame, available);
-            const QRect placed(at, frame.size());
-            if (available.contains(frame)) {
+            const QSize framed(window->width() + frame.left() + frame.right(),
+                               window->height() + frame.top() + frame.bottom());
+            const QPoint at = emk::framedPosition(designed, window->size(), frame, available);
+            const QRect placed(at, framed);
+            if (available.contains(QRect(designed, framed))) {
                 QCOMPARE(at, designed);
                 continue;
             }
             // Moved no further than it must: along each axis it keeps its place, ends at the
             // screen's far edge, or, too large for the screen, starts at its near edge.
-            const bool fitsAcross = frame.width() <= available.width();
-            const bool fitsDown = frame.height() <= available.height();
+            const bool fitsAcross = framed.width() <= available.width();
+            const bool fitsDown = framed.height() <= available.height();
             QVERIFY(!fitsAcross ||
                     (placed.left() >= available.left() && placed.right() <= available.right()));
             QVERIFY(!fitsDown ||
@@ -373,7 +381,8 @@ private slots:
                     (fitsDown ? placed.bottom() == available.bottom() : at.y() == available.top()));
         }
         // Larger than the whole screen: the title bar and the left edge stay on it.
-        QCOMPARE(emk::wholeInside(QRect(300, 200, 2000, 1200), available), available.topLeft());
+        QCOMPARE(emk::framedPosition({300, 200}, {2000, 1200}, frame, available),
+                 available.topLeft());
     }
 
     // A dark desktop's tooltip colour would swallow the fixed dark texts: the designed pale
