@@ -386,24 +386,36 @@ private slots:
     }
 
     // A dark desktop's tooltip colour would swallow the fixed dark texts: the designed pale
-    // yellow stands in; a light theme colour is kept.
+    // yellow stands in, under black; a light theme colour is kept with the theme's own text,
+    // where every text stays readable on it.
     void darkDesktopsKeepTheTextsReadable_data()
     {
         QTest::addColumn<QColor>("tooltip");
+        QTest::addColumn<QColor>("tooltipText");
         QTest::addColumn<QColor>("background");
-        QTest::newRow("dark grey") << QColor(53, 53, 53) << QColor(255, 255, 225);
-        QTest::newRow("dark blue") << QColor(20, 30, 90) << QColor(255, 255, 225);
-        QTest::newRow("light theme") << QColor(245, 245, 215) << QColor(245, 245, 215);
-        QTest::newRow("Qt's own") << QColor(0xff, 0xff, 0xdc) << QColor(255, 255, 225);
+        QTest::addColumn<QColor>("menuText");
+        const QColor designed(255, 255, 225), black(Qt::black), white(Qt::white);
+        QTest::newRow("dark grey") << QColor(53, 53, 53) << white << designed << black;
+        QTest::newRow("dark blue") << QColor(20, 30, 90) << white << designed << black;
+        QTest::newRow("light theme") << QColor(245, 245, 215) << QColor(40, 40, 40)
+                                     << QColor(245, 245, 215) << QColor(40, 40, 40);
+        // Light, but the green of the success texts would fall under 4.5 : 1 on it.
+        QTest::newRow("light grey") << QColor(220, 220, 220) << black << designed << black;
+        QTest::newRow("light, with a pale text")
+            << QColor(245, 245, 215) << QColor(200, 200, 200) << designed << black;
+        QTest::newRow("Qt's own") << QColor(0xff, 0xff, 0xdc) << black << designed << black;
     }
     void darkDesktopsKeepTheTextsReadable()
     {
         QFETCH(QColor, tooltip);
+        QFETCH(QColor, tooltipText);
         QFETCH(QColor, background);
+        QFETCH(QColor, menuText);
         m_program.reset();
         const QPalette original = QApplication::palette();
         QPalette themed = original;
         themed.setColor(QPalette::ToolTipBase, tooltip);
+        themed.setColor(QPalette::ToolTipText, tooltipText);
         QApplication::setPalette(themed);
         m_program = std::make_unique<emk::Program>();
         QApplication::setPalette(original);
@@ -411,6 +423,7 @@ private slots:
                                 static_cast<QWidget*>(m_program->about()),
                                 static_cast<QWidget*>(m_program->puzzleWindow(fixture::Potion))})
             QCOMPARE(window->palette().color(QPalette::Window), background);
+        QCOMPARE(m_program->mainMenu()->menuBar()->palette().color(QPalette::ButtonText), menuText);
     }
 };
 

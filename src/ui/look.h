@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 
+class QMenuBar;
+class QPalette;
 class QWidget;
 
 namespace emk::look {
@@ -18,10 +20,15 @@ inline constexpr QRgb kDarkRed = qRgb(128, 0, 0);
 inline constexpr QRgb kDesktopBlue = qRgb(0, 78, 152);
 inline constexpr QRgb kBarFill = qRgb(231, 205, 118);
 
-// The desktop theme's tooltip background where it gives a light one, else pale yellow 255, 255,
-// 225.
+// The desktop theme's tooltip background where every text stays readable on it, else pale
+// yellow 255, 255, 225.
 QColor windowBackground();
-QColor backgroundFor(const QColor& tooltipBase);
+QColor backgroundFor(const QPalette& desktop);
+
+// Texts drawn straight on that background, as the menu bar's: the theme's tooltip text where
+// the background is the theme's, else black.
+QColor windowText();
+QColor windowTextFor(const QPalette& desktop);
 
 // "Arial", or the family drawn in its metrics that stands in for it on this machine.
 QString arialFamily();
@@ -29,6 +36,9 @@ QFont arial(int pixelSize, QFont::Weight weight = QFont::Normal, bool italic = f
 
 // Background and window font (Arial 16 px) of a top-level window; its controls inherit both.
 void applyWindowLook(QWidget* window);
+
+// The desktop's menu font, and texts readable on the window's background.
+void applyMenuBarLook(QMenuBar* bar);
 
 // A control's own font and text colour, e.g. a bold green label.
 void setTextLook(QWidget* control, const QFont& font, QRgb colour);
