@@ -31,20 +31,9 @@ class TestFramedPlacement : public QObject {
 
     static void checkFramed(QWidget* window, QPoint designed)
     {
-        const QRect frame = settledFrame(window);
-        QVERIFY2(frame.isValid(), qPrintable(window->objectName() + " not framed, or moved"));
-        const QRect available = window->screen()->availableGeometry();
-        const QString where = QStringLiteral("%1 frame %2x%3 at %4,%5 on %6x%7")
-                                  .arg(window->objectName())
-                                  .arg(frame.width())
-                                  .arg(frame.height())
-                                  .arg(frame.x())
-                                  .arg(frame.y())
-                                  .arg(available.width())
-                                  .arg(available.height());
-        QVERIFY2(available.contains(frame), qPrintable(where));
-        if (available.contains(QRect(designed, frame.size())))
-            QVERIFY2(frame.topLeft() == designed, qPrintable(where));
+        QVERIFY2(settledFrame(window).isValid(),
+                 qPrintable(window->objectName() + " not framed, or moved"));
+        ui::checkPlaced(window, designed);
     }
 
 private slots:
