@@ -43,8 +43,7 @@ void placeWindow(QWidget* window, QPoint designedPosition, const QMargins& frame
     const QPoint at = screen ? framedPosition(designedPosition, window->size(), frame,
                                               screen->availableGeometry())
                              : designedPosition;
-    if (window->pos() != at)
-        window->move(at);
+    window->move(at);
 }
 
 // A window manager frames a window a moment after it is mapped, and Qt learns the frame from
