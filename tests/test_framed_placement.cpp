@@ -19,8 +19,12 @@ class TestFramedPlacement : public QObject {
     // Waits for the frame, then for the window to settle under it.
     static QRect settledFrame(QWidget* window)
     {
+        // Negative margins come while the window manager is still building the frame.
         const auto framed = [window] {
-            return window->windowHandle() && !window->windowHandle()->frameMargins().isNull();
+            const QMargins frame =
+                window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+            return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+                   frame.bottom() >= 0;
         };
         if (!QTest::qWaitFor(framed, 5000))
             return {};

@@ -12,9 +12,15 @@
 namespace emk {
 namespace {
 
+// The frame a window manager drew around a shown window, or none yet. While the manager is
+// still building the frame, Qt may measure a parent window of 1 × 1 and answer with negative
+// margins: they are no frame.
 QMargins shownFrameMargins(const QWindow* window)
 {
-    return window && window->handle() ? window->frameMargins() : QMargins();
+    const QMargins margins = window && window->handle() ? window->frameMargins() : QMargins();
+    const bool whole =
+        margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+    return whole ? margins : QMargins();
 }
 
 // The frame the window manager will draw: the window's own from an earlier opening, else that
