@@ -357,18 +357,24 @@ private slots:
         QCOMPARE(columnHeader, QStringLiteral("1"));
     }
 
-    // A window moves just enough to be whole on a small screen, and not at all where it fits.
+    // A window moves just enough for its frame to be whole on a small screen, and not at all
+    // where it fits.
     void windowsStayWholeOnSmallScreens_data()
     {
         QTest::addColumn<QRect>("available"); // the screen less its task bar
-        QTest::newRow("1366 × 768") << QRect(0, 0, 1366, 728);
-        QTest::newRow("1024 × 600") << QRect(0, 0, 1024, 560);
-        QTest::newRow("1024 × 600, bar on the left") << QRect(48, 0, 976, 600);
-        QTest::newRow("1920 × 1080") << QRect(0, 0, 1920, 1040);
+        QTest::addColumn<QMargins>("frame");  // what the window manager draws around a window
+        const QMargins openbox(1, 20, 1, 5), windows(8, 31, 8, 8);
+        QTest::newRow("1366 × 768") << QRect(0, 0, 1366, 728) << windows;
+        QTest::newRow("1024 × 600") << QRect(0, 0, 1024, 560) << windows;
+        QTest::newRow("1024 × 600, bar on the left") << QRect(48, 0, 976, 600) << windows;
+        QTest::newRow("1024 × 600, openbox") << QRect(0, 0, 1024, 600) << openbox;
+        QTest::newRow("1024 × 600, no frame") << QRect(0, 0, 1024, 600) << QMargins();
+        QTest::newRow("1920 × 1080") << QRect(0, 0, 1920, 1040) << windows;
     }
     void windowsStayWholeOnSmallScreens()
     {
         QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
         emk::MainMenuWindow* menu = m_program->mainMenu();
         QList<QPair<QWidget*, QPoint>> windows = {{menu, menu->designedPosition()}};
         auto* about = qobject_cast<emk::AboutWindow*>(ui::openFromMenu(menu, 10));
@@ -382,17 +388,18 @@ private slots:
             puzzle->close();
         }
         for (const auto& [window, designed] : windows) {
-            const QRect frame(designed, window->size() + QSize(8, 30)); // with a window frame
-            const QPoint at = emk::wholeInside(frame, available);
-            const QRect placed(at, frame.size());
-            if (available.contains(frame)) {
+            const QSize framed(window->width() + frame.left() + frame.right(),
+                               window->height() + frame.top() + frame.bottom());
+            const QPoint at = emk::framedPosition(designed, window->size(), frame, available);
+            const QRect placed(at, framed);
+            if (available.contains(QRect(designed, framed))) {
                 QCOMPARE(at, designed);
                 continue;
             }
             // Moved no further than it must: along each axis it keeps its place, ends at the
             // screen's far edge, or, too large for the screen, starts at its near edge.
-            const bool fitsAcross = frame.width() <= available.width();
-            const bool fitsDown = frame.height() <= available.height();
+            const bool fitsAcross = framed.width() <= available.width();
+            const bool fitsDown = framed.height() <= available.height();
             QVERIFY(!fitsAcross ||
                     (placed.left() >= available.left() && placed.right() <= available.right()));
             QVERIFY(!fitsDown ||
@@ -403,29 +410,42 @@ private slots:
                     (fitsDown ? placed.bottom() == available.bottom() : at.y() == available.top()));
         }
         // Larger than the whole screen: the title bar and the left edge stay on it.
-        QCOMPARE(emk::wholeInside(QRect(300, 200, 2000, 1200), available), available.topLeft());
+        QCOMPARE(emk::framedPosition({300, 200}, {2000, 1200}, frame, available),
+                 available.topLeft());
     }
 
     // A dark desktop's tooltip colour would swallow the fixed dark texts: the designed pale
-    // yellow stands in; a light theme colour is kept.
+    // yellow stands in, under black; a light theme colour is kept with the theme's own text,
+    // where every text stays readable on it.
     void darkDesktopsKeepTheTextsReadable_data()
     {
         QTest::addColumn<QColor>("tooltip");
+        QTest::addColumn<QColor>("tooltipText");
         QTest::addColumn<QColor>("background");
-        QTest::newRow("dark grey") << QColor(53, 53, 53) << QColor(255, 255, 225);
-        QTest::newRow("dark blue") << QColor(20, 30, 90) << QColor(255, 255, 225);
-        QTest::newRow("light theme") << QColor(245, 245, 215) << QColor(245, 245, 215);
-        QTest::newRow("Qt's own") << QColor(0xff, 0xff, 0xdc) << QColor(255, 255, 225);
+        QTest::addColumn<QColor>("menuText");
+        const QColor designed(255, 255, 225), black(Qt::black), white(Qt::white);
+        QTest::newRow("dark grey") << QColor(53, 53, 53) << white << designed << black;
+        QTest::newRow("dark blue") << QColor(20, 30, 90) << white << designed << black;
+        QTest::newRow("light theme") << QColor(245, 245, 215) << QColor(40, 40, 40)
+                                     << QColor(245, 245, 215) << QColor(40, 40, 40);
+        // Light, but the green of the success texts would fall under 4.5 : 1 on it.
+        QTest::newRow("light grey") << QColor(220, 220, 220) << black << designed << black;
+        QTest::newRow("light, with a pale text")
+            << QColor(245, 245, 215) << QColor(200, 200, 200) << designed << black;
+        QTest::newRow("Qt's own") << QColor(0xff, 0xff, 0xdc) << black << designed << black;
     }
     void darkDesktopsKeepTheTextsReadable()
     {
         QFETCH(QColor, tooltip);
+        QFETCH(QColor, tooltipText);
         QFETCH(QColor, background);
+        QFETCH(QColor, menuText);
         m_program.reset();
         const QPalette original = QApplication::palette();
         const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
         QPalette themed = original;
         themed.setColor(QPalette::ToolTipBase, tooltip);
+        themed.setColor(QPalette::ToolTipText, tooltipText);
         QApplication::setPalette(themed);
         m_program = std::make_unique<emk::Program>();
         m_program->showMainMenu();
@@ -436,6 +456,7 @@ private slots:
         QVERIFY(potion);
         for (QWidget* window : {static_cast<QWidget*>(m_program->mainMenu()), about, potion})
             QCOMPARE(window->palette().color(QPalette::Window), background);
+        QCOMPARE(m_program->mainMenu()->menuBar()->palette().color(QPalette::ButtonText), menuText);
     }
 };
 

@@ -7,14 +7,15 @@
 #include <QColor>
 #include <QFont>
 
+class QMenuBar;
 class QWidget;
 
 namespace emk::look {
 
 inline constexpr int kWindowFontPixels = 16;
 
-// The desktop theme's tooltip background where it gives a light one, else the designed pale
-// yellow.
+// The desktop theme's tooltip background where every text stays readable on it, else the
+// designed pale yellow.
 QColor windowBackground();
 
 // "Arial", or the family drawn in its metrics that stands in for it on this machine.
@@ -23,6 +24,9 @@ QFont arial(int pixelSize, QFont::Weight weight = QFont::Normal, bool italic = f
 
 // Background and window font (Arial 16 px) of a top-level window; its controls inherit both.
 void applyWindowLook(QWidget* window);
+
+// The desktop's menu font, and texts readable on the window's background.
+void applyMenuBarLook(QMenuBar* bar);
 
 // A control's own font and text colour, e.g. a bold green label.
 void setTextLook(QWidget* control, const QFont& font, QRgb colour);

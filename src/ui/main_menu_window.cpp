@@ -63,7 +63,7 @@ MainMenuWindow::MainMenuWindow()
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setAccessibleName(QStringLiteral("Меню"));
-    bar->setFont(QApplication::font(bar)); // the desktop's menu font, not the window's 16 px
+    look::applyMenuBarLook(bar);
     QAction* about = bar->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("MenuItem1"));
     connect(about, &QAction::triggered, this, &MainMenuWindow::aboutRequested);
