@@ -74,14 +74,17 @@ private slots:
         checkFramed(m_program->mainMenu(), m_program->mainMenu()->designedPosition());
         for (int round = 0; round < 2 && !QTest::currentTestFailed(); ++round) {
             for (int index = 0; index < emk::kPuzzleCount && !QTest::currentTestFailed(); ++index) {
-                emk::PuzzleWindow* window = m_program->puzzleWindow(index);
                 m_program->openPuzzle(index);
+                auto* window = qobject_cast<emk::PuzzleWindow*>(QApplication::activeModalWidget());
+                QVERIFY(window);
                 checkFramed(window, window->designedPosition());
                 window->close();
             }
             m_program->openAbout();
-            checkFramed(m_program->about(), m_program->about()->designedPosition());
-            m_program->about()->close();
+            auto* about = qobject_cast<emk::AboutWindow*>(QApplication::activeModalWidget());
+            QVERIFY(about);
+            checkFramed(about, about->designedPosition());
+            about->close();
         }
     }
 };

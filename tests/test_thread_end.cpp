@@ -26,14 +26,16 @@ void openEveryWindow(emk::Program& program)
 {
     for (int index = 0; index < emk::kPuzzleCount; ++index) {
         program.openPuzzle(index);
-        QVERIFY(QTest::qWaitForWindowExposed(program.puzzleWindow(index)));
-        program.puzzleWindow(index)->grab();
-        program.puzzleWindow(index)->close();
+        QWidget* window = QApplication::activeModalWidget();
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        window->grab();
+        window->close();
     }
     program.openAbout();
-    QVERIFY(QTest::qWaitForWindowExposed(program.about()));
-    program.about()->grab();
-    program.about()->close();
+    QWidget* about = QApplication::activeModalWidget();
+    QVERIFY(about && QTest::qWaitForWindowExposed(about));
+    about->grab();
+    about->close();
 }
 
 } // namespace
