@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QThread>
-#include <QThreadPool>
 
 namespace emk {
 namespace {
@@ -51,7 +50,11 @@ Program::Program()
     // The icon is decoded on another core while the main menu is built, which has no native
     // window to put it on before it is set.
     IconImages icon;
-    const std::unique_ptr<QThread> decoding(QThread::create([&icon] { icon = decodeIcon(); }));
+    SystemThreads decodingThread;
+    const std::unique_ptr<QThread> decoding(QThread::create([&icon, &decodingThread] {
+        decodingThread.addCurrent();
+        icon = decodeIcon();
+    }));
     decoding->start();
     m_mainMenu = std::make_unique<MainMenuWindow>();
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::puzzleRequested, m_mainMenu.get(),
@@ -59,15 +62,11 @@ Program::Program()
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::aboutRequested, m_mainMenu.get(),
                      [this] { openAbout(); });
     decoding->wait();
+    decodingThread.waitForEnd();
     QApplication::setWindowIcon(programIcon(icon));
 }
 
-Program::~Program()
-{
-    // Qt draws and our pictures decode on its global pool; its threads end with the program, not
-    // while the process exits, where one still ending can hang the runtime's clean-up on Windows.
-    QThreadPool::globalInstance()->waitForDone();
-}
+Program::~Program() = default;
 
 void Program::showMainMenu()
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/catalogue.h"
+#include "ui/thread_join.h"
 
 #include <array>
 #include <memory>
@@ -32,6 +33,9 @@ public:
     void openAbout();
 
 private:
+    // First, so that it ends the pool's threads after every window, whose pictures decode there,
+    // has gone.
+    GlobalPoolThreads m_poolThreads;
     std::unique_ptr<MainMenuWindow> m_mainMenu;
     std::array<std::unique_ptr<PuzzleWindow>, kPuzzleCount> m_puzzles;
     std::unique_ptr<AboutWindow> m_about;

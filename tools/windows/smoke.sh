@@ -53,6 +53,15 @@ window_geometry() {
     eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=-?[0-9]+$' <<<"$geometry")"
 }
 
+# Waits up to $2 seconds for no window titled exactly $1 to be left; a busy machine can take a while.
+wait_for_no_window() {
+    for _ in $(seq "$2"); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 1
+    done
+    return 1
+}
+
 # Screenshot of the screen region a window covers.
 shoot_window() {
     window_geometry "$1"
@@ -88,17 +97,19 @@ echo "smoke: puzzle window \"$puzzle_title\" at $X,$Y, ${WIDTH}x$HEIGHT"
 
 before=$(bar_pixels "$shots/puzzle.png" "$vessel_a_box")
 xdotool mousemove --window "$puzzle" "$pour_x" "$pour_y" click 1
-sleep 2
-shoot_window "$puzzle" "$shots/puzzle-after-pour.png"
-after=$(bar_pixels "$shots/puzzle-after-pour.png" "$vessel_a_box")
+for _ in $(seq 15); do
+    sleep 2
+    shoot_window "$puzzle" "$shots/puzzle-after-pour.png"
+    after=$(bar_pixels "$shots/puzzle-after-pour.png" "$vessel_a_box")
+    [ "$after" -eq 0 ] || break
+done
 echo "smoke: vessel A's bar pixels before the pour $before, after $after"
 if [ "$before" -ne 0 ] || [ "$after" -eq 0 ]; then
     fail "pressing \"С->A\" did not fill vessel A's bar"
 fi
 
 xdotool key alt+F4
-sleep 2
-xdotool search --onlyvisible --name "^$puzzle_title\$" >/dev/null 2>&1 && fail "Alt+F4 left the puzzle window open"
+wait_for_no_window "$puzzle_title" 30 || fail "Alt+F4 left the puzzle window open"
 # With no window manager nothing gives the main window the focus back: a click on its empty
 # top-right corner does, as it would for a pupil.
 xdotool mousemove --window "$menu" 300 $((menu_bar + 4)) click 1

@@ -1,0 +1,68 @@
+// Waits for system threads to end: those that ran a task, and every thread of Qt's global pool.
+#include "ui/thread_join.h"
+
+#include <QThreadPool>
+
+#include <algorithm>
+#include <latch>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace emk {
+
+SystemThreads::~SystemThreads()
+{
+#ifdef Q_OS_WIN
+    for (void* handle : m_handles)
+        CloseHandle(handle);
+#endif
+}
+
+void SystemThreads::addCurrent()
+{
+#ifdef Q_OS_WIN
+    HANDLE handle = OpenThread(SYNCHRONIZE, FALSE, GetCurrentThreadId());
+    if (!handle)
+        return;
+    const std::lock_guard lock(m_mutex);
+    m_handles.push_back(handle);
+#endif
+}
+
+void SystemThreads::waitForEnd()
+{
+    const std::lock_guard lock(m_mutex);
+#ifdef Q_OS_WIN
+    for (void* handle : m_handles)
+        WaitForSingleObject(handle, INFINITE);
+#endif
+}
+
+GlobalPoolThreads::GlobalPoolThreads()
+{
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+}
+
+GlobalPoolThreads::~GlobalPoolThreads()
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->waitForDone();
+    // The pool keeps at most its maximum of threads and starts a new one only when none is idle,
+    // so as many tasks that hold their thread until all have started reach every one of them.
+    const int threadCount = std::max(pool->maxThreadCount(), 1);
+    SystemThreads threads;
+    std::latch allStarted(threadCount);
+    for (int task = 0; task < threadCount; ++task) {
+        pool->start([&threads, &allStarted] {
+            threads.addCurrent();
+            allStarted.arrive_and_wait();
+        });
+    }
+    // Wakes the idle threads to end, and forgets them once Qt is done with them.
+    pool->waitForDone();
+    threads.waitForEnd();
+}
+
+} // namespace emk
