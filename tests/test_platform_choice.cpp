@@ -39,16 +39,67 @@ private slots:
         QFETCH(QString, platformVariable);
         QFETCH(QStringList, arguments);
         QFETCH(QString, asked);
-        std::vector<QByteArray> storage{"emkostnik"};
-        for (const QString& argument : arguments)
-            storage.push_back(argument.toUtf8());
-        std::vector<const char*> argv;
-        for (const QByteArray& argument : storage)
-            argv.push_back(argument.constData());
+        const CommandLine commandLine(arguments);
         const std::string displayValue = display.toStdString();
         const std::string variableValue = platformVariable.toStdString();
-        const std::string_view chosen = emk::platformToAskFor(displayValue, variableValue, argv);
-        QCOMPARE(QString::fromUtf8(chosen.data(), qsizetype(chosen.size())), asked);
+        QCOMPARE(text(emk::platformToAskFor(displayValue, variableValue, commandLine.argv)), asked);
+    }
+
+    // On Windows FreeType and Fusion draw the texts and controls as on Linux, unless the user
+    // named a platform or a style of their own.
+    void windowsDrawsAsLinuxUnlessTheUserChose_data()
+    {
+        QTest::addColumn<QString>("platformVariable"); // QT_QPA_PLATFORM
+        QTest::addColumn<QString>("styleVariable");    // QT_STYLE_OVERRIDE
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform"); // empty: Qt's own choice
+        QTest::addColumn<QString>("style");
+        const QString freeType = QStringLiteral("windows:fontengine=freetype");
+        const QString fusion = QStringLiteral("fusion"), qtsOwn, unset;
+        const QString windowsStyle = QStringLiteral("windowsvista");
+        QTest::newRow("no choice") << unset << unset << QStringList() << freeType << fusion;
+        QTest::newRow("QT_QPA_PLATFORM named")
+            << QStringLiteral("windows:darkmode=2") << unset << QStringList() << qtsOwn << fusion;
+        QTest::newRow("QT_STYLE_OVERRIDE named")
+            << unset << windowsStyle << QStringList() << freeType << qtsOwn;
+        QTest::newRow("-platform and --style")
+            << unset << unset << QStringList{"-platform", "windows", "--style", windowsStyle}
+            << qtsOwn << qtsOwn;
+        QTest::newRow("-style without a name")
+            << unset << unset << QStringList{"-style"} << freeType << fusion;
+    }
+    void windowsDrawsAsLinuxUnlessTheUserChose()
+    {
+        QFETCH(QString, platformVariable);
+        QFETCH(QString, styleVariable);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QFETCH(QString, style);
+        const CommandLine commandLine(arguments);
+        const std::string platformValue = platformVariable.toStdString();
+        const std::string styleValue = styleVariable.toStdString();
+        QCOMPARE(text(emk::windowsPlatformToAskFor(platformValue, commandLine.argv)), platform);
+        QCOMPARE(text(emk::windowsStyleToAskFor(styleValue, commandLine.argv)), style);
+    }
+
+private:
+    // argv as main receives it: the program's name, then the arguments.
+    struct CommandLine {
+        explicit CommandLine(const QStringList& arguments)
+        {
+            storage.push_back("emkostnik");
+            for (const QString& argument : arguments)
+                storage.push_back(argument.toUtf8());
+            for (const QByteArray& argument : storage)
+                argv.push_back(argument.constData());
+        }
+        std::vector<QByteArray> storage;
+        std::vector<const char*> argv;
+    };
+
+    static QString text(std::string_view value)
+    {
+        return QString::fromUtf8(value.data(), qsizetype(value.size()));
     }
 };
 

@@ -14,8 +14,19 @@ namespace emk {
 std::string_view platformToAskFor(std::string_view display, std::string_view platformVariable,
                                   std::span<const char* const> arguments);
 
-// Asks for it, through QT_QPA_PLATFORM, where there is a choice to make: not on Windows or
-// macOS, which have one platform each. Before the QApplication is made.
+// On Windows: its own platform plugin with FreeType drawing the text, and Fusion drawing the
+// controls, as on Linux, unless the user named a platform or a style. The designs' captions fit
+// their controls by a few pixels there; GDI rounds every glyph's advance up, and the Windows
+// styles keep wider margins inside buttons and headers.
+//   platformVariable: QT_QPA_PLATFORM; styleVariable: QT_STYLE_OVERRIDE; arguments: argv.
+std::string_view windowsPlatformToAskFor(std::string_view platformVariable,
+                                         std::span<const char* const> arguments);
+std::string_view windowsStyleToAskFor(std::string_view styleVariable,
+                                      std::span<const char* const> arguments);
+
+// Asks for them, through QT_QPA_PLATFORM and QT_STYLE_OVERRIDE, where there is a choice to make:
+// the display platform not on macOS, which has one; the style on Windows. Before the
+// QApplication is made.
 void choosePlatform(int argc, char** argv);
 
 } // namespace emk

@@ -108,10 +108,10 @@ QFont arial(int pixelSize, QFont::Weight weight, bool italic)
 {
     QFont font(arialFamily());
     font.setPixelSize(pixelSize);
-    // A stand-in keeps its design advances whatever hinting the machine's fontconfig asks for:
-    // full hinting rounds every glyph and "12-литровый" no longer fits its column.
-    if (font.family() != QLatin1String(kArialMetricFamilies[0]))
-        font.setHintingPreference(QFont::PreferVerticalHinting);
+    // The designs' texts fit in the font's design advances, whatever hinting the machine's
+    // fontconfig asks for: full hinting rounds every glyph and "12-литровый" no longer fits its
+    // column. Arial's own hinting rounds the same way as its stand-ins'.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setWeight(weight);
     font.setItalic(italic);
     return font;
