@@ -1,10 +1,10 @@
 // Waits for system threads to end: those that ran a task, and every thread of Qt's global pool.
 #include "ui/thread_join.h"
 
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <algorithm>
-#include <latch>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -48,18 +48,20 @@ GlobalPoolThreads::GlobalPoolThreads()
 GlobalPoolThreads::~GlobalPoolThreads()
 {
     QThreadPool* pool = QThreadPool::globalInstance();
-    pool->waitForDone();
     // The pool keeps at most its maximum of threads and starts a new one only when none is idle,
     // so as many tasks that hold their thread until all have started reach every one of them.
     const int threadCount = std::max(pool->maxThreadCount(), 1);
     SystemThreads threads;
-    std::latch allStarted(threadCount);
+    QSemaphore started, allStarted;
     for (int task = 0; task < threadCount; ++task) {
-        pool->start([&threads, &allStarted] {
+        pool->start([&threads, &started, &allStarted] {
             threads.addCurrent();
-            allStarted.arrive_and_wait();
+            started.release();
+            allStarted.acquire();
         });
     }
+    started.acquire(threadCount);
+    allStarted.release(threadCount);
     // Wakes the idle threads to end, and forgets them once Qt is done with them.
     pool->waitForDone();
     threads.waitForEnd();
