@@ -1,10 +1,10 @@
 // The About window: its frame, design, credit and note, and the note keeping an edit.
+#include "arial_metrics.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/memo_box.h"
 #include "ui/picture_box.h"
 #include "ui/program.h"
-#include "arial_metrics.h"
 #include "widget_fixture.h"
 
 #include <QAction>
@@ -27,12 +27,7 @@ class TestAboutWindow : public QObject {
     void openFromMenu() const { m_program->mainMenu()->menuBar()->actions().first()->trigger(); }
 
 private slots:
-    void init()
-    {
-        ui::failOnMissingPictures();
-        m_program = std::make_unique<emk::Program>();
-        m_program->mainMenu()->show();
-    }
+    void init() { m_program = ui::startProgram(); }
     void cleanup() { m_program.reset(); }
 
     void toolWindowThatCannotBeResized()

@@ -48,51 +48,12 @@ bool hasCyrillic(const QString& text)
     return false;
 }
 
-// The cells of a copied HTML table, row by row, as a word processor reads them.
-QList<QStringList> htmlTable(const QString& html)
-{
-    QList<QStringList> rows;
-    QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
-    QRegularExpression cell(QStringLiteral("<t[hd]>(.*?)</t[hd]>"));
-    for (auto r = row.globalMatch(html); r.hasNext();) {
-        QStringList cells;
-        const QString inside = r.next().captured(1);
-        for (auto c = cell.globalMatch(inside); c.hasNext();)
-            cells << c.next().captured(1);
-        rows << cells;
-    }
-    return rows;
-}
-
-QList<QStringList> textTable(const QString& text)
-{
-    QList<QStringList> rows;
-    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        rows << line.split(QLatin1Char('\t'));
-    return rows;
-}
-
 } // namespace
 
 class TestClassroom : public QObject {
     Q_OBJECT
 
     std::unique_ptr<emk::Program> m_program;
-
-    QWidget* opened(int index)
-    {
-        QTest::mouseClick(child(m_program->mainMenu(), emk::names::menuButton(index)),
-                          Qt::LeftButton);
-        return m_program->puzzleWindow(index);
-    }
-    static QPushButton* button(QWidget* window, int n)
-    {
-        return child<QPushButton>(window, emk::names::numbered("Button", n));
-    }
-    static emk::StepTable* table(QWidget* window)
-    {
-        return child<emk::StepTable>(window, "StringGrid1");
-    }
 
 private slots:
     void initTestCase()
@@ -134,31 +95,31 @@ private slots:
         QWidget* window = m_program->puzzleWindow(fixture::Honey);
         QCOMPARE(QApplication::activeModalWidget(), window);
         // A pour button pours: "бочка->B" fills B.
-        press(button(window, 6));
-        QCOMPARE(ui::cellText(table(window), 1, 2), QStringLiteral("5"));
+        press(ui::pourButton(window, 6));
+        QCOMPARE(ui::cellText(ui::stepTable(window), 1, 2), QStringLiteral("5"));
         // "Заново" starts afresh.
-        press(button(window, 7));
-        QCOMPARE(ui::cellText(table(window), 1, 2), QString());
+        press(ui::pourButton(window, 7));
+        QCOMPARE(ui::cellText(ui::stepTable(window), 1, 2), QString());
         // With Ctrl held it is no press.
-        button(window, 6)->setFocus();
-        QTest::keyClick(button(window, 6), Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(ui::cellText(table(window), 1, 2), QString());
+        ui::pourButton(window, 6)->setFocus();
+        QTest::keyClick(ui::pourButton(window, 6), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(ui::cellText(ui::stepTable(window), 1, 2), QString());
     }
 
     // Solving with the keyboard locks the focused pour button; the focus goes to "Заново", not
     // into the step table.
     void aSolveLeavesTheFocusOnRestart()
     {
-        QWidget* window = opened(fixture::Jam);
-        for (int n : fixture::puzzle(fixture::Jam).shortestSolution) {
-            button(window, n)->setFocus();
-            QTest::keyClick(button(window, n), Qt::Key_Space);
+        QWidget* window = ui::openPuzzle(fixture::Jam);
+        for (int n : design::solution(fixture::Jam)) {
+            ui::pourButton(window, n)->setFocus();
+            QTest::keyClick(ui::pourButton(window, n), Qt::Key_Space);
         }
-        QVERIFY(!button(window, 3)->isEnabled());
-        QCOMPARE(window->focusWidget(), button(window, 7));
-        QVERIFY(table(window)->selectedItems().isEmpty());
-        QTest::keyClick(button(window, 7), Qt::Key_Return);
-        QVERIFY(button(window, 3)->isEnabled());
+        QVERIFY(!ui::pourButton(window, 3)->isEnabled());
+        QCOMPARE(window->focusWidget(), ui::pourButton(window, 7));
+        QVERIFY(ui::stepTable(window)->selectionModel()->selectedIndexes().isEmpty());
+        QTest::keyClick(ui::pourButton(window, 7), Qt::Key_Return);
+        QVERIFY(ui::pourButton(window, 3)->isEnabled());
     }
 
     // Ctrl+C and "Копировать" copy the plan as the pupil sees it: one cell or none selected
@@ -189,18 +150,18 @@ private slots:
         QFETCH(QList<int>, selection);
         QFETCH(bool, byMenu);
         QFETCH(QList<QStringList>, expected);
-        QWidget* window = opened(fixture::Jam);
-        QTest::mouseClick(button(window, 6), Qt::LeftButton); // С->B
-        QTest::mouseClick(button(window, 3), Qt::LeftButton); // B->A
-        emk::StepTable* t = table(window);
+        QWidget* window = ui::openPuzzle(fixture::Jam);
+        QTest::mouseClick(ui::pourButton(window, 6), Qt::LeftButton); // С->B
+        QTest::mouseClick(ui::pourButton(window, 3), Qt::LeftButton); // B->A
+        QTableView* t = ui::stepTable(window);
         QApplication::clipboard()->clear();
         t->setFocus();
         t->clearSelection();
         if (!selection.isEmpty()) {
-            t->setCurrentCell(selection[1] - 1, selection[0] - 1);
-            t->setRangeSelected(QTableWidgetSelectionRange(selection[1] - 1, selection[0] - 1,
-                                                           selection[3] - 1, selection[2] - 1),
-                                true);
+            const QModelIndex from = t->model()->index(selection[1] - 1, selection[0] - 1);
+            const QModelIndex to = t->model()->index(selection[3] - 1, selection[2] - 1);
+            t->setCurrentIndex(from);
+            t->selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::Select);
         }
         if (byMenu) {
             QAction* copy = nullptr;
@@ -215,23 +176,24 @@ private slots:
         }
         const QMimeData* copied = QApplication::clipboard()->mimeData();
         QVERIFY(copied);
-        QCOMPARE(textTable(copied->text()), expected);
+        QCOMPARE(ui::plainTableRows(copied->text()), expected);
         QVERIFY(copied->hasHtml());
-        QCOMPARE(htmlTable(copied->html()), expected);
+        QCOMPARE(ui::htmlTableRows(copied->html()), expected);
     }
 
     // Ctrl+A selects every written cell and nothing beyond.
     void selectAllTakesTheWrittenPart()
     {
-        QWidget* window = opened(fixture::Honey);
-        emk::StepTable* t = table(window);
+        QWidget* window = ui::openPuzzle(fixture::Honey);
+        QTableView* t = ui::stepTable(window);
         for (int n : {6, 3, 2})
-            QTest::mouseClick(button(window, n), Qt::LeftButton);
+            QTest::mouseClick(ui::pourButton(window, n), Qt::LeftButton);
         t->setFocus();
         QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(t->selectedItems().size(), 3 * 2);
-        for (QTableWidgetItem* item : t->selectedItems())
-            QVERIFY(!item->text().isEmpty());
+        const QModelIndexList selected = t->selectionModel()->selectedIndexes();
+        QCOMPARE(selected.size(), 3 * 2);
+        for (const QModelIndex& cell : selected)
+            QVERIFY(!cell.data().toString().isEmpty());
     }
 
     // Every control says in Russian what it is; the vessels say what they hold.
@@ -245,7 +207,7 @@ private slots:
     void everyControlHasARussianName()
     {
         QFETCH(QString, form);
-        QWidget* window = ui::topLevel(form);
+        QWidget* window = emk::test::topLevelNamed(form);
         QVERIFY(window);
         QVERIFY(hasCyrillic(accessibleText(window, QAccessible::Name)));
         for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -271,25 +233,25 @@ private slots:
 
     void vesselsSayWhatTheyHold()
     {
-        QWidget* window = opened(fixture::Honey);
+        QWidget* window = ui::openPuzzle(fixture::Honey);
         QWidget* vesselB = child(window, "Image3");
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(vesselB);
         QVERIFY(face && face->valueInterface());
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Сосуд B, 0 литров из 5"));
         g_events.clear();
-        QTest::mouseClick(button(window, 6), Qt::LeftButton); // fill B
+        QTest::mouseClick(ui::pourButton(window, 6), Qt::LeftButton); // fill B
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Сосуд B, 5 литров из 5"));
         QCOMPARE(face->valueInterface()->currentValue().toInt(), 5);
         QCOMPARE(face->valueInterface()->maximumValue().toInt(), 5);
         QVERIFY(g_events.contains({QStringLiteral("Image3"), QAccessible::ValueChanged}));
         QVERIFY(!g_events.contains({QStringLiteral("Image1"), QAccessible::ValueChanged}));
-        QTest::mouseClick(button(window, 3), Qt::LeftButton); // B->A leaves 2 in B, 3 in A
+        QTest::mouseClick(ui::pourButton(window, 3), Qt::LeftButton); // B->A leaves 2 in B, 3 in A
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Сосуд B, 2 литра из 5"));
         QCOMPARE(accessibleText(child(window, "Image1"), QAccessible::Name),
                  QStringLiteral("Сосуд A, 3 литра из 3"));
-        QCOMPARE(accessibleText(button(window, 3), QAccessible::Description),
+        QCOMPARE(accessibleText(ui::pourButton(window, 3), QAccessible::Description),
                  QStringLiteral("Перелить из B в A"));
-        QCOMPARE(accessibleText(button(window, 5), QAccessible::Description),
+        QCOMPARE(accessibleText(ui::pourButton(window, 5), QAccessible::Description),
                  QStringLiteral("Наполнить A доверху"));
         QCOMPARE(accessibleText(child(window, "Image4"), QAccessible::Name).left(8),
                  QStringLiteral("Рисунок:"));
@@ -298,15 +260,15 @@ private slots:
     // The completion is announced when it appears; the main menu's mark says "решена".
     void aSolveIsAnnounced()
     {
-        QWidget* window = opened(fixture::Jam);
+        QWidget* window = ui::openPuzzle(fixture::Jam);
         QLabel* mark = child<QLabel>(m_program->mainMenu(), emk::names::solvedMark(fixture::Jam));
         QCOMPARE(accessibleText(mark, QAccessible::Name), QStringLiteral("не решена"));
         g_events.clear();
-        for (int n : fixture::puzzle(fixture::Jam).shortestSolution)
-            QTest::mouseClick(button(window, n), Qt::LeftButton);
+        for (int n : design::solution(fixture::Jam))
+            QTest::mouseClick(ui::pourButton(window, n), Qt::LeftButton);
         QVERIFY(g_events.contains({QStringLiteral("Label3"), QAccessible::Alert}));
         QCOMPARE(accessibleText(child(window, "Label3"), QAccessible::Name),
-                 text(emk::kCompletionMessage));
+                 design::kCompletionMessage);
         QCOMPARE(accessibleText(mark, QAccessible::Name), QStringLiteral("решена"));
         QVERIFY(g_events.contains({mark->objectName(), QAccessible::NameChanged}));
     }
@@ -314,8 +276,8 @@ private slots:
     // The step table's cells carry their headers for a screen reader.
     void tableCellsKnowTheirHeaders()
     {
-        QWidget* window = opened(fixture::Milk);
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(table(window));
+        QWidget* window = ui::openPuzzle(fixture::Milk);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(ui::stepTable(window));
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Таблица ходов"));
         QAccessibleTableInterface* grid = face->tableInterface();
@@ -330,7 +292,8 @@ private slots:
         const QString columnHeader = columnHeaders.first()->text(QAccessible::Name);
         // Qt makes the header cells afresh for each call and leaves them to the caller.
         for (QAccessibleInterface* header : rowHeaders + columnHeaders)
-            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
         QCOMPARE(rowHeader, QStringLiteral("8-литровый"));
         QCOMPARE(columnHeader, QStringLiteral("1"));
     }

@@ -1,13 +1,12 @@
 // The main menu: its buttons and marks as the pupil sees them, each puzzle opened through its
 // button, application-modal, and the end of the run.
+#include "arial_metrics.h"
 #include "game_fixture.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/names.h"
 #include "ui/program.h"
 #include "ui/puzzle_window.h"
-#include "ui/step_table.h"
-#include "arial_metrics.h"
 #include "widget_fixture.h"
 
 #include <QAction>
@@ -31,18 +30,11 @@ class TestMainMenu : public QObject {
         return child<QPushButton>(menu(), emk::names::menuButton(index));
     }
     QLabel* mark(int index) const { return child<QLabel>(menu(), emk::names::solvedMark(index)); }
-    QWidget* openByButton(int index) const
-    {
-        QTest::mouseClick(menuButton(index), Qt::LeftButton);
-        return QApplication::activeModalWidget();
-    }
 
 private slots:
     void init()
     {
-        ui::failOnMissingPictures();
-        m_program = std::make_unique<emk::Program>();
-        menu()->show();
+        m_program = ui::startProgram();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
     void cleanup() { m_program.reset(); }
@@ -50,7 +42,7 @@ private slots:
     void startsWithTenWindowsAndOnlyTheMainMenuShown()
     {
         for (int n = 1; n <= 10; ++n) {
-            QWidget* form = ui::topLevel(emk::names::numbered("Form", n));
+            QWidget* form = emk::test::topLevelNamed(emk::names::numbered("Form", n));
             QVERIFY(form);
             QCOMPARE(form->isVisible(), n == 1);
         }
@@ -63,7 +55,8 @@ private slots:
         QWidget* client = menu()->centralWidget();
         QCOMPARE(client->y(), menu()->menuBar()->height()); // the client lies below the bar
         QCOMPARE(menu()->palette().color(QPalette::Window), QColor(255, 255, 225));
-        QVERIFY2(emk::test::drawsInArialMetrics(menu()->font()), qPrintable(menu()->font().family()));
+        QVERIFY2(emk::test::drawsInArialMetrics(menu()->font()),
+                 qPrintable(menu()->font().family()));
         QCOMPARE(menu()->font().pixelSize(), 16);
 
         QMenuBar* bar = menu()->menuBar();
@@ -102,7 +95,7 @@ private slots:
                                         "Том Сойер*", "Губка Боб*"}));
         for (int row = 0; row < byRow.size(); ++row) {
             QPushButton* b = menuButton(byRow[row]);
-            QCOMPARE(b->text(), text(fixture::puzzle(byRow[row]).menuCaption));
+            QCOMPARE(b->text(), design::puzzle(byRow[row]).menuCaption);
             if (row > 0)
                 QVERIFY(b->y() > menuButton(byRow[row - 1])->geometry().bottom());
             QCOMPARE(b->font().pixelSize(), 16);
@@ -145,32 +138,23 @@ private slots:
     }
 
     // The whole road of a puzzle through its main-menu button, twice.
-    void puzzleThroughItsButton_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int index = 0; index < emk::kPuzzleCount; ++index)
-            QTest::newRow(qPrintable(emk::names::puzzleForm(index))) << index;
-    }
+    void puzzleThroughItsButton_data() { design::addPuzzleColumn(); }
     void puzzleThroughItsButton()
     {
         QFETCH(int, index);
         const emk::Puzzle& puzzle = fixture::puzzle(index);
         emk::PuzzleWindow* form = m_program->puzzleWindow(index);
-        auto pour = [form](int n) {
-            return child<QPushButton>(form, emk::names::numbered("Button", n));
-        };
-        auto table = [form] { return child<emk::StepTable>(form, "StringGrid1"); };
         auto message = [form] { return child<QLabel>(form, "Label3"); };
         const bool threeVessel = puzzle.family == emk::Family::ThreeVessel;
 
         for (int opening = 1; opening <= 2; ++opening) {
-            QWidget* shown = openByButton(index);
+            QWidget* shown = ui::openPuzzle(index);
             QCOMPARE(shown, static_cast<QWidget*>(form));
-            QCOMPARE(form->objectName(), emk::names::puzzleForm(index));
             ui::checkPlaced(form, form->designedPosition());
             // Opened afresh, whatever the last opening left.
-            QCOMPARE(ui::cellText(table(), 1, 1), threeVessel ? QStringLiteral("0") : QString());
-            QCOMPARE(ui::cellText(table(), 2, 1), QString());
+            QTableView* table = ui::stepTable(form);
+            QCOMPARE(ui::cellText(table, 1, 1), threeVessel ? QStringLiteral("0") : QString());
+            QCOMPARE(ui::cellText(table, 2, 1), QString());
             QVERIFY(message()->text().isEmpty());
             QCOMPARE(mark(index)->text(), opening == 1 ? QString() : QStringLiteral("+"));
 
@@ -183,12 +167,12 @@ private slots:
             QCOMPARE(QApplication::activeModalWidget(), shown);
             QVERIFY(!m_program->puzzleWindow((index + 1) % emk::kPuzzleCount)->isVisible());
 
-            for (int button : puzzle.shortestSolution)
-                QTest::mouseClick(pour(button), Qt::LeftButton);
-            QCOMPARE(message()->text(), text(emk::kCompletionMessage));
+            for (int button : design::solution(index))
+                QTest::mouseClick(ui::pourButton(form, button), Qt::LeftButton);
+            QCOMPARE(message()->text(), design::kCompletionMessage);
             for (int n = 1; n <= emk::kPourButtons; ++n)
-                QVERIFY(!pour(n)->isEnabled());
-            QVERIFY(pour(7)->isEnabled());
+                QVERIFY(!ui::pourButton(form, n)->isEnabled());
+            QVERIFY(ui::pourButton(form, 7)->isEnabled());
             QCOMPARE(mark(index)->text(), QStringLiteral("+")); // at once, while still open
             form->close();
             QVERIFY(!form->isVisible());
@@ -203,9 +187,9 @@ private slots:
     // Coming back to an open puzzle from another application keeps the pupil's plan.
     void reactivationKeepsThePlan()
     {
-        QWidget* form = openByButton(fixture::Sponge);
-        QTest::mouseClick(child<QPushButton>(form, "Button6"), Qt::LeftButton);
-        auto* table = child<emk::StepTable>(form, "StringGrid1");
+        QWidget* form = ui::openPuzzle(fixture::Sponge);
+        QTest::mouseClick(ui::pourButton(form, 6), Qt::LeftButton);
+        QTableView* table = ui::stepTable(form);
         QCOMPARE(ui::cellText(table, 1, 2), QStringLiteral("7"));
         QEvent leave(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
         QApplication::sendEvent(form, &leave);
@@ -217,7 +201,7 @@ private slots:
 
     void escapeClosesNothing()
     {
-        QWidget* form = openByButton(fixture::Milk);
+        QWidget* form = ui::openPuzzle(fixture::Milk);
         QTest::keyClick(form, Qt::Key_Escape);
         QVERIFY(form->isVisible());
     }

@@ -41,20 +41,16 @@ class TestReopening : public QObject {
     // Form2 … Form9 through their buttons, Form10 through the menu bar's item.
     QWidget* openFromMenu(int form) const
     {
-        emk::MainMenuWindow* menu = m_program->mainMenu();
-        if (form == 10)
-            menu->menuBar()->actions().first()->trigger();
-        else
-            QTest::mouseClick(ui::child(menu, emk::names::menuButton(form - 2)), Qt::LeftButton);
+        if (form != 10)
+            return ui::openPuzzle(form - 2);
+        m_program->mainMenu()->menuBar()->actions().first()->trigger();
         return QApplication::activeModalWidget();
     }
 
 private slots:
     void init()
     {
-        ui::failOnMissingPictures();
-        m_program = std::make_unique<emk::Program>();
-        m_program->mainMenu()->show();
+        m_program = ui::startProgram();
         QVERIFY(QTest::qWaitForWindowExposed(m_program->mainMenu()));
     }
     void cleanup() { m_program.reset(); }
