@@ -3,6 +3,7 @@
 
 #include "play_search.h"
 #include "widget_fixture.h"
+#include "window_check.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QThread>
@@ -544,73 +544,11 @@ QString PupilSoak::verify()
 QString PupilSoak::verifyPuzzle(int window)
 {
     const design::RulesOracle& puzzle = puzzleOf(window);
-    const design::Puzzle& designed = puzzle.puzzle();
-    QWidget* form = test::topLevelNamed(formName(window));
-    const QString where = formName(window) + QLatin1Char(' ');
-    if (form->windowTitle() != designed.caption)
-        return where + QStringLiteral("caption \"%1\"").arg(form->windowTitle());
-    const QTableView* table = ui::stepTable(form);
-    for (int row = 1; row <= puzzle.vessels(); ++row)
-        if (ui::cellText(table, 0, row) != designed.vessels[row - 1].rowHeader)
-            return where +
-                   QStringLiteral("row %1 headed \"%2\"").arg(row).arg(ui::cellText(table, 0, row));
-    for (int column = 1; column <= design::kStepColumns; ++column)
-        for (int row = 1; row <= puzzle.vessels(); ++row) {
-            const QString shown = ui::cellText(table, column, row);
-            if (shown != puzzle.cell(column, row)) {
-                // Both tables whole, an empty cell as a dot.
-                auto dotted = [](const QString& cell) {
-                    return cell.isEmpty() ? QStringLiteral(".") : cell;
-                };
-                QString rows;
-                for (int r = 1; r <= puzzle.vessels(); ++r) {
-                    QStringList shownRow, expectedRow;
-                    for (int c = 1; c <= design::kStepColumns; ++c) {
-                        shownRow << dotted(ui::cellText(table, c, r));
-                        expectedRow << dotted(puzzle.cell(c, r));
-                    }
-                    rows += QStringLiteral("\n  row %1 shown    %2\n  row %1 expected %3")
-                                .arg(r)
-                                .arg(shownRow.join(QLatin1Char(' ')),
-                                     expectedRow.join(QLatin1Char(' ')));
-                }
-                return where + QStringLiteral("cell (%1, %2) is \"%3\", expected \"%4\"%5")
-                                   .arg(column)
-                                   .arg(row)
-                                   .arg(shown, puzzle.cell(column, row), rows);
-            }
-        }
-
-    for (int vessel = 0; vessel < puzzle.vessels(); ++vessel) {
-        const QRect bar = ui::levelBar(form, vessel);
-        const int litres = puzzle.litres(vessel);
-        const QString which = where + QStringLiteral("Shape%1").arg(vessel + 1);
-        if (bar.height() != litres * designed.pixelsPerLitre)
-            return which + QStringLiteral(" is %1 px for %2 L").arg(bar.height()).arg(litres);
-        if (litres > 0 && bar.bottom() + 1 != design::bottomLine(designed, vessel))
-            return which + QStringLiteral(" ends above row %1, its bottom line is %2")
-                               .arg(bar.bottom() + 1)
-                               .arg(design::bottomLine(designed, vessel));
-        if (litres > 0 && !form->rect().contains(bar))
-            return which + QStringLiteral(" leaves its window");
-    }
-
-    for (int button = 1; button <= design::kPourButtons + 1; ++button) {
-        QPushButton* pour = ui::pourButton(form, button);
-        const QString caption = button > design::kPourButtons ? design::kRestartCaption
-                                                              : designed.pourCaptions[button - 1];
-        if (pour->text() != caption)
-            return where + pour->objectName() + QStringLiteral(" says \"%1\"").arg(pour->text());
-        const bool enabled = button > design::kPourButtons || !puzzle.solved();
-        if (pour->isEnabled() != enabled)
-            return where + pour->objectName() +
-                   (enabled ? QStringLiteral(" disabled") : QStringLiteral(" enabled"));
-    }
-    const QString message = ui::child<QLabel>(form, QStringLiteral("Label3"))->text();
-    const QString expected = puzzle.solved() ? design::kCompletionMessage : QString();
-    if (message != expected)
-        return where + QStringLiteral("message \"%1\", expected \"%2\"").arg(message, expected);
-    return {};
+    const QWidget* form = test::topLevelNamed(formName(window));
+    QString differs = ui::textsDiffer(form, puzzle.puzzle());
+    if (differs.isEmpty())
+        differs = ui::stateDiffers(form, puzzle);
+    return differs.isEmpty() ? QString() : formName(window) + QLatin1Char(' ') + differs;
 }
 
 } // namespace emk::soak
