@@ -143,14 +143,17 @@ private slots:
     {
         QFETCH(int, index);
         const emk::Puzzle& puzzle = fixture::puzzle(index);
-        emk::PuzzleWindow* form = m_program->puzzleWindow(index);
-        auto message = [form] { return child<QLabel>(form, "Label3"); };
         const bool threeVessel = puzzle.family == emk::Family::ThreeVessel;
-
+        QWidget* form = nullptr;
         for (int opening = 1; opening <= 2; ++opening) {
             QWidget* shown = ui::openPuzzle(index);
-            QCOMPARE(shown, static_cast<QWidget*>(form));
-            ui::checkPlaced(form, form->designedPosition());
+            if (!form)
+                form = shown;
+            QCOMPARE(shown, form); // the same window at every opening
+            auto* puzzleWindow = qobject_cast<emk::PuzzleWindow*>(form);
+            QVERIFY(puzzleWindow);
+            ui::checkPlaced(form, puzzleWindow->designedPosition());
+            auto message = [form] { return child<QLabel>(form, "Label3"); };
             // Opened afresh, whatever the last opening left.
             QTableView* table = ui::stepTable(form);
             QCOMPARE(ui::cellText(table, 1, 1), threeVessel ? QStringLiteral("0") : QString());

@@ -130,9 +130,10 @@ private slots:
     void pourButtonsInThreeColumnsOfTwo()
     {
         QFETCH(int, index);
+        const QWidget* w = ui::openPuzzle(index);
         QList<QRect> pours;
         for (int n = 1; n <= emk::kPourButtons; ++n)
-            pours << ui::pourButton(window(index), n)->geometry();
+            pours << ui::pourButton(w, n)->geometry();
         for (int column = 0; column < 3; ++column) {
             const QRect top = pours[2 * column], bottom = pours[2 * column + 1];
             QCOMPARE(top.top(), pours[0].top());
@@ -143,7 +144,7 @@ private slots:
                 QVERIFY(top.left() > pours[2 * column - 2].right() &&
                         bottom.left() > pours[2 * column - 1].right());
         }
-        const QRect restart = ui::pourButton(window(index), 7)->geometry();
+        const QRect restart = ui::pourButton(w, 7)->geometry();
         QCOMPARE(2 * restart.center().y() + 1, pours[0].center().y() + pours[1].center().y() + 1);
         for (const QRect& pour : pours)
             QVERIFY(restart.left() > pour.right());
@@ -153,7 +154,7 @@ private slots:
     void textsAndFonts()
     {
         QFETCH(int, index);
-        QWidget* w = window(index);
+        QWidget* w = ui::openPuzzle(index);
         const emk::Puzzle& puzzle = fixture::puzzle(index);
         const bool three = puzzle.family == emk::Family::ThreeVessel;
         QCOMPARE(w->palette().color(QPalette::Window), QColor(255, 255, 225));
@@ -346,11 +347,12 @@ private slots:
         QFETCH(int, index);
         const QStringList expected = {"Memo1",   "Button1", "Button2",     "Button3", "Button4",
                                       "Button5", "Button6", "StringGrid1", "Button7", "Memo1"};
-        QWidget* focus = child(window(index), "Memo1");
+        const QWidget* w = ui::openPuzzle(index);
+        QWidget* focus = child(w, "Memo1");
         for (const QString& name : expected.mid(1)) {
             do
                 focus = focus->nextInFocusChain();
-            while (focus->focusPolicy() == Qt::NoFocus || focus->parentWidget() != window(index));
+            while (focus->focusPolicy() == Qt::NoFocus || focus->parentWidget() != w);
             QCOMPARE(focus->objectName(), name);
         }
     }
