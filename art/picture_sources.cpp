@@ -2,8 +2,8 @@
 #include "picture_sources.h"
 
 #include "content/catalogue.h"
-#include "ui/about_layout.h"
-#include "ui/puzzle_layout.h"
+#include "layout/about_layout.h"
+#include "layout/puzzle_layout.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,8 @@
 // inside.
 #include "vessel_drawing.h"
 
-#include "ui/vessel_slot.h"
+#include "layout/colours.h"
+#include "layout/vessel_slot.h"
 
 #include <QPointF>
 #include <QVector>
@@ -14,9 +15,9 @@ namespace art {
 namespace {
 
 using namespace emk::vessel_drawing;
-const QRgb kGround = qRgb(255, 255, 225);
-const QRgb kOutline = qRgb(63, 72, 204);
-const QRgb kInside = qRgb(255, 255, 255);
+constexpr QRgb kGround = emk::colours::kBackground;
+constexpr QRgb kOutline = emk::colours::kVesselOutline;
+constexpr QRgb kInside = emk::colours::kVesselInside;
 
 // The drawing at 1× or a whole multiple of it: every row, column and curve scaled alike.
 struct Scaled {

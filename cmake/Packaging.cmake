@@ -1,35 +1,24 @@
-# CPack: the .deb and the .rpm that ./dev package builds from the install rules.
+# CPack: the .rpm that ./dev package builds from the install rules (debian/ makes the .deb).
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "${EMK_TEAM}")
 set(CPACK_PACKAGE_CONTACT "${EMK_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "water-pouring puzzles for computer-science lessons")
-# Lines as Debian's control file wants them, under 80 columns; an empty line parts the languages.
-set(CPACK_PACKAGE_DESCRIPTION [[
-Ёмкостник: eight water-pouring puzzles for 5th-form computer-science
-lessons. Each puzzle tells a short story and asks the pupil to measure out
-a given number of litres with vessels of given capacities; every move is
-written into a table of steps, so that the pupil writes down a plan of
-actions in tabular form. The interface is in Russian.
-
-Ёмкостник: восемь задач на переливание для уроков информатики в 5 классе.
-Каждая задача рассказывает короткую историю и просит отмерить нужное число
-литров сосудами заданной вместимости; каждый ход записывается в таблицу
-шагов, и ученик составляет план действий в табличной форме.]])
+# The summary and the long description, written once in debian/control: its lines lose their
+# leading space, and " ." stands for an empty line.
+set(emk_control ${PROJECT_SOURCE_DIR}/debian/control)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${emk_control})
+file(READ ${emk_control} emk_control_text)
+if(NOT emk_control_text MATCHES "\nDescription: ([^\n]+)\n(( [^\n]*\n)+)")
+  message(FATAL_ERROR "${emk_control} has no Description field")
+endif()
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "(^|\n) \\.\n" "\\1\n" emk_description "${CMAKE_MATCH_2}")
+string(REGEX REPLACE "(^|\n) " "\\1" emk_description "${emk_description}")
+string(STRIP "${emk_description}" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_GENERATOR DEB RPM)
+set(CPACK_GENERATOR RPM)
 set(CPACK_SOURCE_GENERATOR "")
-# Each format takes the program and its own kind of documentation (see Install.cmake).
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackagingPerFormat.cmake)
-
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The designs are measured in Arial; Liberation Sans stands in for it with the same metrics.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 if(EMK_AUTHOR_WEB)
-  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${EMK_AUTHOR_WEB}")
   set(CPACK_RPM_PACKAGE_URL "${EMK_AUTHOR_WEB}")
 endif()
 
@@ -40,7 +29,7 @@ set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none")
 set(CPACK_RPM_PACKAGE_RELEASE 1)
-set(CPACK_RPM_PACKAGE_LICENSE "GPL-3.0-or-later AND CC-BY-SA-4.0")
+set(CPACK_RPM_PACKAGE_LICENSE "GPL-3.0-or-later AND CC-BY-SA-4.0 AND OFL-1.1")
 set(CPACK_RPM_PACKAGE_GROUP Education)
 # The package owns only its own files; these folders belong to the system's packages.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION

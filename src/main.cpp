@@ -1,10 +1,12 @@
-// Start-up: the application, the ten windows, the main menu shown, the event loop.
+// Start-up: display platform, application, the program's windows, the main menu shown, the event loop.
+#include "platform/platform_choice.h"
 #include "ui/program.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    emk::choosePlatform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(EMK_APP_NAME));
     QApplication::setApplicationVersion(QStringLiteral(EMK_VERSION));

@@ -18,13 +18,17 @@ class TestAboutWindow : public QObject {
 
     std::unique_ptr<emk::Program> m_program;
 
-    emk::AboutWindow* about() const { return m_program->about(); }
+    // Once opened: the window is built at its first opening.
+    static emk::AboutWindow* about()
+    {
+        return qobject_cast<emk::AboutWindow*>(emk::test::topLevelNamed(QStringLiteral("Form10")));
+    }
     template <typename T = QWidget> T* control(const char* name) const
     {
         return about()->findChild<T*>(QString::fromLatin1(name));
     }
     emk::MemoBox* note() const { return control<emk::MemoBox>("Memo1"); }
-    void openFromMenu() const { m_program->mainMenu()->menuBar()->actions().first()->trigger(); }
+    void openFromMenu() const { ui::openFromMenu(m_program->mainMenu(), 10); }
 
 private slots:
     void init() { m_program = ui::startProgram(); }
@@ -32,6 +36,7 @@ private slots:
 
     void toolWindowThatCannotBeResized()
     {
+        openFromMenu();
         QCOMPARE(about()->objectName(), QStringLiteral("Form10"));
         QCOMPARE(about()->windowTitle(), QStringLiteral("О программе"));
         QCOMPARE(about()->windowType(), Qt::Tool);
@@ -57,6 +62,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, italic);
         QFETCH(QColor, colour);
+        openFromMenu();
         auto* label = about()->findChild<QLabel*>(name);
         QVERIFY2(emk::test::drawsInArialMetrics(label->font()), qPrintable(label->font().family()));
         QCOMPARE(label->font().pixelSize(), 16);
@@ -67,6 +73,7 @@ private slots:
 
     void titleVersionAndCredit()
     {
+        openFromMenu();
         auto* title = control<QLabel>("Label1");
         QCOMPARE(title->text(), QStringLiteral("Ёмкостник"));
         // Centred over the window, as designed.
@@ -88,6 +95,8 @@ private slots:
 
     void noteNamesBothTopics()
     {
+        openFromMenu();
+        QVERIFY(QTest::qWaitForWindowExposed(about()));
         emk::MemoBox* memo = note();
         QVERIFY(!memo->isReadOnly());
         QCOMPARE(memo->font().pixelSize(), 16);
@@ -109,11 +118,8 @@ private slots:
             for (const QString& line : lines)
                 if (line.contains(topic))
                     QVERIFY(!line.endsWith(QLatin1Char('"')));
-        about()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(about()));
-        QVERIFY(memo->linesFit());
+        QVERIFY(ui::linesFit(memo));
         QCOMPARE(memo->frameWidth(), 1);
-        about()->hide();
     }
 
     void noteKeepsAnEditAcrossOpenings()

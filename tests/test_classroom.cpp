@@ -8,7 +8,6 @@
 #include "ui/placement.h"
 #include "ui/program.h"
 #include "ui/puzzle_window.h"
-#include "ui/step_table.h"
 #include "widget_fixture.h"
 
 #include <QAccessible>
@@ -17,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -92,8 +92,9 @@ private slots:
         };
         // A main-menu button opens its puzzle.
         press(child(m_program->mainMenu(), emk::names::menuButton(fixture::Honey)));
-        QWidget* window = m_program->puzzleWindow(fixture::Honey);
-        QCOMPARE(QApplication::activeModalWidget(), window);
+        QWidget* window = QApplication::activeModalWidget();
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), emk::names::puzzleForm(fixture::Honey));
         // A pour button pours: "бочка->B" fills B.
         press(ui::pourButton(window, 6));
         QCOMPARE(ui::cellText(ui::stepTable(window), 1, 2), QStringLiteral("5"));
@@ -181,33 +182,53 @@ private slots:
         QCOMPARE(ui::htmlTableRows(copied->html()), expected);
     }
 
-    // Ctrl+A selects every written cell and nothing beyond.
+    // Ctrl+A selects every written cell and nothing beyond, up to a table written to its last
+    // column.
+    void selectAllTakesTheWrittenPart_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<int>>("buttons");
+        QTest::addColumn<int>("written");
+        QTest::newRow("three moves") << int(fixture::Honey) << QList<int>{6, 3, 2} << 3;
+        QTest::newRow("goal met in column 24")
+            << int(fixture::Milk)
+            << design::playSolvedInColumn(fixture::Milk, design::kStepColumns)
+                   .value_or(QList<int>{})
+            << design::kStepColumns;
+    }
     void selectAllTakesTheWrittenPart()
     {
-        QWidget* window = ui::openPuzzle(fixture::Honey);
+        QFETCH(int, index);
+        QFETCH(QList<int>, buttons);
+        QFETCH(int, written);
+        QWidget* window = ui::openPuzzle(index);
         QTableView* t = ui::stepTable(window);
-        for (int n : {6, 3, 2})
+        for (int n : buttons)
             QTest::mouseClick(ui::pourButton(window, n), Qt::LeftButton);
         t->setFocus();
         QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
         const QModelIndexList selected = t->selectionModel()->selectedIndexes();
-        QCOMPARE(selected.size(), 3 * 2);
-        for (const QModelIndex& cell : selected)
+        QSet<int> columns;
+        for (const QModelIndex& cell : selected) {
             QVERIFY(!cell.data().toString().isEmpty());
+            columns.insert(cell.column() + 1);
+        }
+        QCOMPARE(selected.size(), written * t->model()->rowCount());
+        QCOMPARE(columns.size(), written);
     }
 
     // Every control says in Russian what it is; the vessels say what they hold.
     void everyControlHasARussianName_data()
     {
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("form");
         for (int n = 1; n <= 10; ++n)
-            QTest::newRow(qPrintable(emk::names::numbered("Form", n)))
-                << emk::names::numbered("Form", n);
+            QTest::newRow(qPrintable(emk::names::numbered("Form", n))) << n;
     }
     void everyControlHasARussianName()
     {
-        QFETCH(QString, form);
-        QWidget* window = emk::test::topLevelNamed(form);
+        QFETCH(int, form);
+        QWidget* window =
+            form == 1 ? m_program->mainMenu() : ui::openFromMenu(m_program->mainMenu(), form);
         QVERIFY(window);
         QVERIFY(hasCyrillic(accessibleText(window, QAccessible::Name)));
         for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -220,8 +241,7 @@ private slots:
             const QString said = name + QLatin1Char(' ') + description;
             // The vessel letters and the pour captions are Latin and arrows; their descriptions
             // say the rest. An empty message line has nothing to say yet.
-            if (control->objectName() == QLatin1String("Label3") &&
-                form != QLatin1String("Form1") && form != QLatin1String("Form10")) {
+            if (control->objectName() == QLatin1String("Label3") && form != 1 && form != 10) {
                 QVERIFY(hasCyrillic(description));
                 continue;
             }
@@ -298,34 +318,49 @@ private slots:
         QCOMPARE(columnHeader, QStringLiteral("1"));
     }
 
-    // A window moves just enough to be whole on a small screen, and not at all where it fits.
+    // A window moves just enough for its frame to be whole on a small screen, and not at all
+    // where it fits.
     void windowsStayWholeOnSmallScreens_data()
     {
         QTest::addColumn<QRect>("available"); // the screen less its task bar
-        QTest::newRow("1366 × 768") << QRect(0, 0, 1366, 728);
-        QTest::newRow("1024 × 600") << QRect(0, 0, 1024, 560);
-        QTest::newRow("1024 × 600, bar on the left") << QRect(48, 0, 976, 600);
-        QTest::newRow("1920 × 1080") << QRect(0, 0, 1920, 1040);
+        QTest::addColumn<QMargins>("frame");  // what the window manager draws around a window
+        const QMargins openbox(1, 20, 1, 5), windows(8, 31, 8, 8);
+        QTest::newRow("1366 × 768") << QRect(0, 0, 1366, 728) << windows;
+        QTest::newRow("1024 × 600") << QRect(0, 0, 1024, 560) << windows;
+        QTest::newRow("1024 × 600, bar on the left") << QRect(48, 0, 976, 600) << windows;
+        QTest::newRow("1024 × 600, openbox") << QRect(0, 0, 1024, 600) << openbox;
+        QTest::newRow("1024 × 600, no frame") << QRect(0, 0, 1024, 600) << QMargins();
+        QTest::newRow("1920 × 1080") << QRect(0, 0, 1920, 1040) << windows;
     }
     void windowsStayWholeOnSmallScreens()
     {
         QFETCH(QRect, available);
-        QList<QWidget*> windows = {m_program->mainMenu(), m_program->about()};
-        for (int index = 0; index < emk::kPuzzleCount; ++index)
-            windows << m_program->puzzleWindow(index);
-        for (QWidget* window : windows) {
-            const QPoint designed = window->pos();
-            const QRect frame(designed, window->size() + QSize(8, 30)); // with a window frame
-            const QPoint at = emk::wholeInside(frame, available);
-            const QRect placed(at, frame.size());
-            if (available.contains(frame)) {
+        QFETCH(QMargins, frame);
+        emk::MainMenuWindow* menu = m_program->mainMenu();
+        QList<QPair<QWidget*, QPoint>> windows = {{menu, menu->designedPosition()}};
+        auto* about = qobject_cast<emk::AboutWindow*>(ui::openFromMenu(menu, 10));
+        QVERIFY(about);
+        windows.append({about, about->designedPosition()});
+        about->close();
+        for (int index = 0; index < emk::kPuzzleCount; ++index) {
+            auto* puzzle = qobject_cast<emk::PuzzleWindow*>(ui::openPuzzle(index));
+            QVERIFY(puzzle);
+            windows.append({puzzle, puzzle->designedPosition()});
+            puzzle->close();
+        }
+        for (const auto& [window, designed] : windows) {
+            const QSize framed(window->width() + frame.left() + frame.right(),
+                               window->height() + frame.top() + frame.bottom());
+            const QPoint at = emk::framedPosition(designed, window->size(), frame, available);
+            const QRect placed(at, framed);
+            if (available.contains(QRect(designed, framed))) {
                 QCOMPARE(at, designed);
                 continue;
             }
             // Moved no further than it must: along each axis it keeps its place, ends at the
             // screen's far edge, or, too large for the screen, starts at its near edge.
-            const bool fitsAcross = frame.width() <= available.width();
-            const bool fitsDown = frame.height() <= available.height();
+            const bool fitsAcross = framed.width() <= available.width();
+            const bool fitsDown = framed.height() <= available.height();
             QVERIFY(!fitsAcross ||
                     (placed.left() >= available.left() && placed.right() <= available.right()));
             QVERIFY(!fitsDown ||
@@ -336,35 +371,53 @@ private slots:
                     (fitsDown ? placed.bottom() == available.bottom() : at.y() == available.top()));
         }
         // Larger than the whole screen: the title bar and the left edge stay on it.
-        QCOMPARE(emk::wholeInside(QRect(300, 200, 2000, 1200), available), available.topLeft());
+        QCOMPARE(emk::framedPosition({300, 200}, {2000, 1200}, frame, available),
+                 available.topLeft());
     }
 
     // A dark desktop's tooltip colour would swallow the fixed dark texts: the designed pale
-    // yellow stands in; a light theme colour is kept.
+    // yellow stands in, under black; a light theme colour is kept with the theme's own text,
+    // where every text stays readable on it.
     void darkDesktopsKeepTheTextsReadable_data()
     {
         QTest::addColumn<QColor>("tooltip");
+        QTest::addColumn<QColor>("tooltipText");
         QTest::addColumn<QColor>("background");
-        QTest::newRow("dark grey") << QColor(53, 53, 53) << QColor(255, 255, 225);
-        QTest::newRow("dark blue") << QColor(20, 30, 90) << QColor(255, 255, 225);
-        QTest::newRow("light theme") << QColor(245, 245, 215) << QColor(245, 245, 215);
-        QTest::newRow("Qt's own") << QColor(0xff, 0xff, 0xdc) << QColor(255, 255, 225);
+        QTest::addColumn<QColor>("menuText");
+        const QColor designed(255, 255, 225), black(Qt::black), white(Qt::white);
+        QTest::newRow("dark grey") << QColor(53, 53, 53) << white << designed << black;
+        QTest::newRow("dark blue") << QColor(20, 30, 90) << white << designed << black;
+        QTest::newRow("light theme") << QColor(245, 245, 215) << QColor(40, 40, 40)
+                                     << QColor(245, 245, 215) << QColor(40, 40, 40);
+        // Light, but the green of the success texts would fall under 4.5 : 1 on it.
+        QTest::newRow("light grey") << QColor(220, 220, 220) << black << designed << black;
+        QTest::newRow("light, with a pale text")
+            << QColor(245, 245, 215) << QColor(200, 200, 200) << designed << black;
+        QTest::newRow("Qt's own") << QColor(0xff, 0xff, 0xdc) << black << designed << black;
     }
     void darkDesktopsKeepTheTextsReadable()
     {
         QFETCH(QColor, tooltip);
+        QFETCH(QColor, tooltipText);
         QFETCH(QColor, background);
+        QFETCH(QColor, menuText);
         m_program.reset();
         const QPalette original = QApplication::palette();
+        const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
         QPalette themed = original;
         themed.setColor(QPalette::ToolTipBase, tooltip);
+        themed.setColor(QPalette::ToolTipText, tooltipText);
         QApplication::setPalette(themed);
         m_program = std::make_unique<emk::Program>();
-        QApplication::setPalette(original);
-        for (QWidget* window : {static_cast<QWidget*>(m_program->mainMenu()),
-                                static_cast<QWidget*>(m_program->about()),
-                                static_cast<QWidget*>(m_program->puzzleWindow(fixture::Potion))})
+        m_program->showMainMenu();
+        QWidget* about = ui::openFromMenu(m_program->mainMenu(), 10);
+        QVERIFY(about);
+        about->close();
+        QWidget* potion = ui::openPuzzle(fixture::Potion);
+        QVERIFY(potion);
+        for (QWidget* window : {static_cast<QWidget*>(m_program->mainMenu()), about, potion})
             QCOMPARE(window->palette().color(QPalette::Window), background);
+        QCOMPARE(m_program->mainMenu()->menuBar()->palette().color(QPalette::ButtonText), menuText);
     }
 };
 

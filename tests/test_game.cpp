@@ -23,23 +23,20 @@ private slots:
 #endif
     }
 
-    // Before its first restart a window shows every vessel full, as designed, and nothing can
-    // be poured.
-    void pressBeforeFirstRestartIsRefused_data()
+    // A new game is already restarted: there is no state before the first restart.
+    void newGameIsRestarted_data()
     {
         addPuzzleColumn();
     }
-    void pressBeforeFirstRestartIsRefused()
+    void newGameIsRestarted()
     {
         QFETCH(int, index);
-        Game game(puzzle(index));
-        QCOMPARE(game.stepCounter(), 0);
-        for (int v = 0; v < game.vesselCount(); ++v)
-            QCOMPARE(game.litres(v), capacity(puzzle(index), v));
-        const QString before = snapshot(game);
         for (int button = 1; button <= kPourButtons; ++button) {
-            QCOMPARE(game.press(button), PressResult::Refused);
-            QCOMPARE(snapshot(game), before);
+            Game fresh(puzzle(index));
+            Game afterRestart = restarted(index);
+            QCOMPARE(snapshot(fresh), snapshot(afterRestart));
+            QCOMPARE(fresh.press(button), afterRestart.press(button));
+            QCOMPARE(snapshot(fresh), snapshot(afterRestart));
         }
     }
 

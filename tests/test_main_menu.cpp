@@ -39,13 +39,12 @@ private slots:
     }
     void cleanup() { m_program.reset(); }
 
-    void startsWithTenWindowsAndOnlyTheMainMenuShown()
+    // The other windows are built when the pupil first opens them.
+    void startsWithTheMainMenuAlone()
     {
-        for (int n = 1; n <= 10; ++n) {
-            QWidget* form = emk::test::topLevelNamed(emk::names::numbered("Form", n));
-            QVERIFY(form);
-            QCOMPARE(form->isVisible(), n == 1);
-        }
+        QVERIFY(emk::test::topLevelNamed(QStringLiteral("Form1"))->isVisible());
+        for (int n = 2; n <= 10; ++n)
+            QCOMPARE(emk::test::topLevelNamed(emk::names::numbered("Form", n)), nullptr);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
@@ -131,7 +130,7 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(shown->objectName(), QStringLiteral("Form10"));
         QVERIFY(shown->isVisible());
-        ui::checkPlaced(shown, m_program->about()->designedPosition());
+        ui::checkPlaced(shown, qobject_cast<emk::AboutWindow*>(shown)->designedPosition());
         shown->close();
         QVERIFY(!shown->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -168,7 +167,9 @@ private slots:
                               other->mapTo(menu(), other->rect().center()));
             QApplication::processEvents();
             QCOMPARE(QApplication::activeModalWidget(), shown);
-            QVERIFY(!m_program->puzzleWindow((index + 1) % emk::kPuzzleCount)->isVisible());
+            QCOMPARE(
+                emk::test::topLevelNamed(emk::names::puzzleForm((index + 1) % emk::kPuzzleCount)),
+                nullptr);
 
             for (int button : design::solution(index))
                 QTest::mouseClick(ui::pourButton(form, button), Qt::LeftButton);

@@ -1,6 +1,7 @@
 // Story boxes step their font down until no line wraps, in boxes cut to the font's own metrics.
 #include "ui/look.h"
 #include "ui/memo_box.h"
+#include "widget_fixture.h"
 
 #include <QFontMetricsF>
 #include <QTest>
@@ -76,11 +77,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(memo.font().pixelSize(), expected);
         QCOMPARE(boxLinesOf(memo), int(lines.size()));
-        QVERIFY(memo.linesFit());
+        QVERIFY(ui::linesFit(&memo));
         if (expected < kLargest) {
             memo.showLines(lines, expected + 1);
             QVERIFY(boxLinesOf(memo) > int(lines.size()));
-            QVERIFY(!memo.linesFit());
+            QVERIFY(!ui::linesFit(&memo));
         }
     }
 };

@@ -1,7 +1,8 @@
 // The built-in pictures: each one's format, pixel size and opacity as the picture table says,
 // and the vessel drawings' pixels as the windows' vessel slots rely on them.
+#include "layout/colours.h"
+#include "layout/vessel_slot.h"
 #include "picture_table.h"
-#include "ui/vessel_slot.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -13,9 +14,9 @@
 
 namespace {
 
-const QRgb kGround = qRgb(255, 255, 225);
-const QRgb kOutline = qRgb(63, 72, 204);
-const QRgb kInside = qRgb(255, 255, 255);
+constexpr QRgb kGround = emk::colours::kBackground;
+constexpr QRgb kOutline = emk::colours::kVesselOutline;
+constexpr QRgb kInside = emk::colours::kVesselInside;
 
 // The marker of the first start-of-frame segment: 0xC0 baseline, 0xC2 progressive; 0 if none.
 int startOfFrameMarker(const QByteArray& jpeg)

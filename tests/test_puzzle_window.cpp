@@ -2,9 +2,10 @@
 // their vessels, the designed overlaps, and the step table as the pupil uses it.
 #include "arial_metrics.h"
 #include "game_fixture.h"
+#include "layout/puzzle_layout.h"
+#include "ui/main_menu_window.h"
 #include "ui/memo_box.h"
-#include "ui/picture_box.h"
-#include "ui/puzzle_layout.h"
+#include "ui/picture_loading.h"
 #include "ui/puzzle_window.h"
 #include "widget_fixture.h"
 
@@ -74,8 +75,6 @@ class TestPuzzleWindow : public QObject {
 
     std::unique_ptr<emk::Program> m_program;
 
-    emk::PuzzleWindow* window(int index) const { return m_program->puzzleWindow(index); }
-
 private slots:
     void init() { m_program = ui::startProgram(); }
     void cleanup() { m_program.reset(); }
@@ -100,8 +99,8 @@ private slots:
             }
     }
 
-    // Before any opening every bar stands full, as designed; after a restart, and after every
-    // move of the shortest solution, each bar stands on its drawing.
+    // After a restart, and after every move of the shortest solution, each bar stands on its
+    // drawing.
     void barsStandOnTheirDrawings_data() { addPuzzleColumn(); }
     void barsStandOnTheirDrawings()
     {
@@ -113,8 +112,6 @@ private slots:
                 if (!ui::levelBar(w, v).isEmpty())
                     checkBarOnItsDrawing(w, v, *layout.vessels[std::size_t(v)].drawing);
         };
-        for (int v = 0; v < emk::vesselCount(puzzle); ++v)
-            checkBarOnItsDrawing(window(index), v, *layout.vessels[std::size_t(v)].drawing);
         QWidget* w = ui::openPuzzle(index);
         checkAll(w);
         for (int pour : design::solution(index)) {
@@ -213,7 +210,7 @@ private slots:
         for (QTextBlock block = memo->document()->begin(); block.isValid();
              block = block.next(), ++line)
             QCOMPARE(block.text(), text(puzzle.story[std::size_t(line)]));
-        QVERIFY(memo->linesFit());
+        QVERIFY(ui::linesFit(memo));
         QVERIFY(memo->verticalScrollBar()->maximum() == 0);
         const int pixels = memo->font().pixelSize();
         QVERIFY(pixels <= 16 && pixels >= 14);
@@ -221,7 +218,7 @@ private slots:
         if (pixels < 16) {
             const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
             memo->showLines(lines, pixels + 1);
-            const bool largerFits = memo->linesFit();
+            const bool largerFits = ui::linesFit(memo);
             memo->showLines(lines, pixels);
             QVERIFY(!largerFits);
         }
@@ -414,7 +411,7 @@ private slots:
             QWidget* box = child(w, name);
             // Above 100 % the copy at twice the size, so that the picture stays sharp.
             const qreal scale = box->devicePixelRatioF();
-            const QString source = emk::PictureBox::resourcePath(picture, scale);
+            const QString source = emk::pictures::resourcePath(picture, scale);
             QImage expected = QImage(source)
                                   .scaled((QSizeF(box->size()) * scale).toSize(),
                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -487,9 +484,10 @@ private slots:
         for (emk::pictures::Id icon : emk::pictures::kWindowIcons)
             QTest::ignoreMessage(QtWarningMsg,
                                  qPrintable(QStringLiteral("missing built-in picture ") +
-                                            emk::PictureBox::resourcePath(icon)));
+                                            emk::pictures::resourcePath(icon)));
         m_program = std::make_unique<emk::Program>();
-        m_program->puzzleWindow(fixture::Honey)->show();
+        m_program->mainMenu()->show();
+        ui::openPuzzle(fixture::Honey);
         Q_INIT_RESOURCE(pictures);
     }
 };

@@ -38,14 +38,7 @@ class TestReopening : public QObject {
 
     std::unique_ptr<emk::Program> m_program;
 
-    // Form2 … Form9 through their buttons, Form10 through the menu bar's item.
-    QWidget* openFromMenu(int form) const
-    {
-        if (form != 10)
-            return ui::openPuzzle(form - 2);
-        m_program->mainMenu()->menuBar()->actions().first()->trigger();
-        return QApplication::activeModalWidget();
-    }
+    QWidget* openFromMenu(int form) const { return ui::openFromMenu(m_program->mainMenu(), form); }
 
 private slots:
     void init()

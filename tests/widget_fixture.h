@@ -7,14 +7,20 @@
 #include "top_level.h"
 #include "ui/program.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -53,6 +59,16 @@ inline QWidget* openPuzzle(int index)
         QVERIFY(QTest::qWaitForWindowExposed(opened));
     }();
     return opened;
+}
+
+// Form2 … Form9 through their buttons on the main menu and Form10 through its menu bar's item,
+// as the pupil opens them; returns the window that opened, or null.
+inline QWidget* openFromMenu(const QWidget* mainMenu, int form)
+{
+    if (form != 10)
+        return openPuzzle(form - 2);
+    mainMenu->findChild<QMenuBar*>()->actions().first()->trigger();
+    return QApplication::activeModalWidget();
 }
 
 // Button1 … Button6 pour, Button7 is "Заново".
@@ -136,6 +152,19 @@ inline void checkPlaced(const QWidget* window, QPoint designed)
                                                        .arg(available.height())));
     if (available.contains(QRect(designed, frame.size())))
         QCOMPARE(window->pos(), designed);
+}
+
+// Whether a text box shows every stored line on a box line of its own, the last of them wholly
+// inside the box, as the pupil sees it.
+inline bool linesFit(const QTextEdit* box)
+{
+    const QTextDocument* document = box->document();
+    // Asking where the last line ends lays the text out.
+    const QRectF last = document->documentLayout()->blockBoundingRect(document->lastBlock());
+    int shownLines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        shownLines += block.layout()->lineCount();
+    return shownLines == document->blockCount() && last.bottom() <= box->viewport()->height();
 }
 
 } // namespace ui

@@ -1,20 +1,18 @@
 // Renders every window to PNG in one run, to look at the program as a pupil sees it.
 #include "content/catalogue.h"
-#include "ui/about_window.h"
+#include "engine/solver.h"
 #include "ui/main_menu_window.h"
 #include "ui/names.h"
 #include "ui/program.h"
-#include "ui/puzzle_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QTextStream>
 
 #include <cstdio>
 
-// The main menu fresh and with its marks, About, each puzzle fresh and after its shortest
-// solution from the catalogue.
+// The main menu fresh and with its marks, About, each puzzle fresh and after a shortest
+// solution, each window opened as its menu item or button opens it.
 namespace {
 
 bool shoot(QWidget* window, const QDir& dir, const QString& name)
@@ -39,23 +37,25 @@ int main(int argc, char** argv)
     emk::Program program;
     bool ok = true;
 
-    program.mainMenu()->show();
+    program.showMainMenu();
     ok &= shoot(program.mainMenu(), dir, QStringLiteral("form1_main_menu"));
 
-    program.about()->show();
-    ok &= shoot(program.about(), dir, QStringLiteral("form10_about"));
-    program.about()->hide();
+    program.openAbout();
+    QWidget* about = QApplication::activeModalWidget();
+    ok &= shoot(about, dir, QStringLiteral("form10_about"));
+    about->close();
 
     for (int index = 0; index < emk::kPuzzleCount; ++index) {
-        emk::PuzzleWindow* window = program.puzzleWindow(index);
+        program.openPuzzle(index);
+        QWidget* window = QApplication::activeModalWidget();
         const QString name = window->objectName().toLower();
-        window->restart();
-        window->show();
         ok &= shoot(window, dir, name + QStringLiteral("_fresh"));
-        for (int button : emk::catalogue()[static_cast<std::size_t>(index)].shortestSolution)
+        const std::optional<std::vector<int>> solution =
+            emk::shortestSolution(emk::catalogue()[static_cast<std::size_t>(index)]);
+        for (int button : solution.value_or(std::vector<int>{}))
             window->findChild<QPushButton*>(emk::names::numbered("Button", button))->click();
         ok &= shoot(window, dir, name + QStringLiteral("_solved"));
-        window->hide();
+        window->close();
     }
 
     ok &= shoot(program.mainMenu(), dir, QStringLiteral("form1_main_menu_marked"));

@@ -3,6 +3,7 @@
 #include "frame_watcher.h"
 
 #include "content/catalogue.h"
+#include "engine/solver.h"
 #include "ui/names.h"
 
 #include <QApplication>
@@ -38,34 +39,37 @@ void click(QPushButton* button)
     QApplication::sendEvent(button, &release);
 }
 
-// Clicks the button and prints how long until `window` has a new frame on the server.
-bool timeClick(const char* what, QPushButton* button, const QWidget* window)
+// Clicks the button and prints how long until the window of that name, which the click may
+// have built, has a new frame on the server; returns the window, or null.
+QWidget* timeClick(const char* what, QPushButton* button, const QString& windowName)
 {
     bench::FrameWatcher& watcher = bench::FrameWatcher::instance();
     const qint64 start = bench::monotonicNanoseconds();
     click(button);
-    const qint64 frame = watcher.waitForFrame(window, start);
+    QWidget* window = topLevel(windowName);
+    const qint64 frame = window ? watcher.waitForFrame(window, start) : 0;
     if (frame == 0) {
-        std::printf("failed %s %s\n", what, qPrintable(window->objectName()));
-        return false;
+        std::printf("failed %s %s\n", what, qPrintable(windowName));
+        return nullptr;
     }
-    std::printf("%s %s %.4f\n", what, qPrintable(window->objectName()), (frame - start) / 1e6);
-    return true;
+    std::printf("%s %s %.4f\n", what, qPrintable(windowName), (frame - start) / 1e6);
+    return window;
 }
 
 bool playRound(int round, QWidget* menu)
 {
     for (int index = 0; index < emk::kPuzzleCount; ++index) {
+        const emk::Puzzle& puzzle = emk::catalogue()[static_cast<std::size_t>(index)];
+        const QString name = emk::names::puzzleForm(index);
         auto* button = menu->findChild<QPushButton*>(emk::names::menuButton(index));
-        QWidget* window = topLevel(emk::names::puzzleForm(index));
-        if (!button || !window)
+        QWidget* window =
+            button ? timeClick(round == 0 ? "open-first" : "open-again", button, name) : nullptr;
+        if (!window)
             return false;
-        if (!timeClick(round == 0 ? "open-first" : "open-again", button, window))
-            return false;
-        for (int pour : emk::catalogue()[static_cast<std::size_t>(index)].shortestSolution) {
+        for (int pour : emk::shortestSolution(puzzle).value_or(std::vector<int>{})) {
             auto* pourButton =
                 window->findChild<QPushButton*>(emk::names::numbered("Button", pour));
-            if (!pourButton || !timeClick("pour", pourButton, window))
+            if (!pourButton || !timeClick("pour", pourButton, name))
                 return false;
         }
         window->close();
@@ -82,9 +86,9 @@ void interact(qint64)
         for (int round = 0; ok && round < g_rounds; ++round)
             ok = playRound(round, menu);
         for (int index = 0; ok && index < emk::kPuzzleCount; ++index) {
-            const QWidget* window = topLevel(emk::names::puzzleForm(index));
-            std::printf("native-windows %s %d\n", qPrintable(window->objectName()),
-                        bench::FrameWatcher::instance().nativeWindows(window));
+            const QString name = emk::names::puzzleForm(index);
+            std::printf("native-windows %s %d\n", qPrintable(name),
+                        bench::FrameWatcher::instance().nativeWindows(topLevel(name)));
         }
         std::fflush(stdout);
         _exit(ok ? 0 : 1);

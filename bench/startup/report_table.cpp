@@ -50,36 +50,30 @@ void printRow(const std::vector<std::pair<std::string, std::size_t>>& cells)
 
 void printStartupHeader(int runs)
 {
-    std::printf("\nStart-up on Xvfb: from exec to the main menu's first frame on the X server;\n"
-                "%d starts of each program, taking turns with a bare Qt Widgets program\n"
-                "(QApplication and one shown QWidget). Medians.\n\n",
+    std::printf("\nStart-up on Xvfb: from exec to the first window's first frame on the X server;\n"
+                "%d starts of each of three programs, taking turns: Ёмкостник; its main menu\n"
+                "alone, as the program makes it (its texts, fonts and menu bar, no icon); and a\n"
+                "bare Qt Widgets program (QApplication and one shown QWidget). Medians.\n",
                 runs);
-    printRow({{"", 22},
-              {"Ёмкостник", 11},
-              {"bare", 11},
-              {"ratio", 7},
-              {"difference", 11},
-              {"goal", 15}});
 }
 
-void printMenuAloneHeader()
+void printComparisonHeader(const char* title, const char* ours, const char* yardstick)
 {
-    std::printf("\nThe main menu alone, as the program makes it (its texts and menu bar, no other\n"
-                "window, no icon), in the same turns: the share of the difference that any\n"
-                "window of these texts has over a bare one.\n\n");
-    printRow({{"", 22}, {"menu alone", 11}, {"bare", 11}, {"ratio", 7}, {"difference", 11}});
+    std::printf(*title ? "\n%s\n\n" : "\n", title);
+    printRow(
+        {{"", 22}, {ours, 11}, {yardstick, 11}, {"ratio", 7}, {"difference", 11}, {"goal", 20}});
 }
 
 void printComparison(const Figure& figure, const char* goal, bool met)
 {
-    const double ours = median(figure.ours), bare = median(figure.bare);
+    const double ours = median(figure.ours), yardstick = median(figure.yardstick);
     const std::string unit = std::string(" ") + figure.unit;
     printRow({{figure.name, 22},
               {format("%.1f", ours) + unit, 11},
-              {format("%.1f", bare) + unit, 11},
-              {format("%.2f ×", ours / bare), 7},
-              {format("%+.1f", ours - bare) + unit, 11},
-              {goal, 15},
+              {format("%.1f", yardstick) + unit, 11},
+              {format("%.2f ×", ours / yardstick), 7},
+              {format("%+.1f", ours - yardstick) + unit, 11},
+              {goal, 20},
               {goal[0] ? verdict(met) : "", 6}});
 }
 
@@ -104,7 +98,7 @@ void printInteraction(const std::string& output, int rounds)
     auto timings = interactionTimings(output);
     std::printf("\nInside the program: from the click to the window's next frame on the X server;\n"
                 "each puzzle window opened from its menu button %d time(s), its shortest solution\n"
-                "played each time. Medians.\n\n",
+                "played each time; a first opening builds the window. Medians.\n\n",
                 rounds);
     printRow({{"", 40}, {"median", 9}, {"of", 5}, {"goal", 8}});
     const auto row = [&](const char* name, const std::vector<double>& values, double goal) {
@@ -114,12 +108,12 @@ void printInteraction(const std::string& output, int rounds)
         printRow({{name, 40},
                   {format(middle < 1 ? "%.3f ms" : "%.1f ms", middle), 9},
                   {std::to_string(values.size()), 5},
-                  {format("≤ %.0f ms", goal), 8},
+                  {format(goal < 1 ? "≤ %.1f ms" : "≤ %.0f ms", goal), 8},
                   {verdict(middle <= goal), 6}});
     };
     row("open a puzzle window, first opening", timings["open-first"], 10);
-    row("open a puzzle window, later openings", timings["open-again"], 10);
-    row("pour click handled and repainted", timings["pour"], 1);
+    row("open a puzzle window, later openings", timings["open-again"], 5);
+    row("pour click handled and repainted", timings["pour"], 0.5);
     const std::vector<double>& natives = timings["native-windows"];
     if (!natives.empty()) {
         const double most = *std::max_element(natives.begin(), natives.end());
@@ -130,8 +124,5 @@ void printInteraction(const std::string& output, int rounds)
                   {verdict(most <= 1), 6}});
     }
 }
-
-// Qt wants a private runtime directory, as every desktop session has; without one it warns
-// on every start.
 
 } // namespace bench

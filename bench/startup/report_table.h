@@ -11,13 +11,13 @@ double median(std::vector<double> values);
 struct Figure {
     const char* name;
     const char* unit;
-    std::vector<double> ours, bare;
+    std::vector<double> ours, yardstick;
 };
 
 void printStartupHeader(int runs);
-// The second table: the main menu alone against the same bare window.
-void printMenuAloneHeader();
-// One row of the start-up table; an empty goal prints no verdict.
+// A table of one program measured against another, under its title, if any.
+void printComparisonHeader(const char* title, const char* ours, const char* yardstick);
+// One row of such a table; an empty goal prints no verdict.
 void printComparison(const Figure& figure, const char* goal, bool met);
 // The interaction probe's "what window milliseconds" lines as a table.
 void printInteraction(const std::string& output, int rounds);

@@ -1,6 +1,6 @@
 // Bench-only: starts Xvfb and a session bus, runs the program, the bare window and the main menu
-// alone in turns, and prints their start-up and peak memory, the program's beside the goals, then
-// the timings measured inside the program.
+// alone in turns, and prints their start-up and peak memory, the program's against the main menu
+// alone beside the goals, then the timings measured inside the program.
 #include "processes.h"
 #include "report_table.h"
 
@@ -102,15 +102,24 @@ int main(int argc, char** argv)
         }
     if (ok) {
         bench::printStartupHeader(runs);
-        const bench::Figure startup{"start-up", "ms", ours.startupMs, yardstick.startupMs};
-        const bench::Figure rss{"peak RSS", "MiB", ours.peakRssMiB, yardstick.peakRssMiB};
-        const bench::Figure cpu{"CPU time, all threads", "ms", ours.cpuMs, yardstick.cpuMs};
-        bench::printComparison(startup, "≤ 1.10 × bare",
-                               bench::median(startup.ours) <= 1.10 * bench::median(startup.bare));
-        bench::printComparison(rss, "≤ bare + 4 MiB",
-                               bench::median(rss.ours) <= bench::median(rss.bare) + 4.0);
-        bench::printComparison(cpu, "", true);
-        bench::printMenuAloneHeader();
+        const double menuStartup = bench::median(menu.startupMs);
+        const double menuRss = bench::median(menu.peakRssMiB);
+        bench::printComparisonHeader(
+            "The program against its main menu alone, the floor that any window of these texts\n"
+            "stands on:",
+            "Ёмкостник", "menu alone");
+        bench::printComparison({"start-up", "ms", ours.startupMs, menu.startupMs},
+                               "≤ 1.05 × menu alone",
+                               bench::median(ours.startupMs) <= 1.05 * menuStartup);
+        bench::printComparison({"peak RSS", "MiB", ours.peakRssMiB, menu.peakRssMiB},
+                               "≤ menu alone + 1 MiB",
+                               bench::median(ours.peakRssMiB) <= menuRss + 1.0);
+        bench::printComparison({"CPU time, all threads", "ms", ours.cpuMs, menu.cpuMs}, "", true);
+        bench::printComparisonHeader("Both against the bare window:", "Ёмкостник", "bare");
+        bench::printComparison({"start-up", "ms", ours.startupMs, yardstick.startupMs}, "", true);
+        bench::printComparison({"peak RSS", "MiB", ours.peakRssMiB, yardstick.peakRssMiB}, "",
+                               true);
+        bench::printComparisonHeader("", "menu alone", "bare");
         bench::printComparison({"start-up", "ms", menu.startupMs, yardstick.startupMs}, "", true);
         bench::printComparison({"peak RSS", "MiB", menu.peakRssMiB, yardstick.peakRssMiB}, "",
                                true);

@@ -1,6 +1,8 @@
 // The eight puzzles' numbers and texts, each written once; what follows from them is computed.
 #include "content/catalogue.h"
 
+#include <iterator>
+
 namespace emk {
 namespace {
 
@@ -84,16 +86,6 @@ constexpr GoalCell kGoalPotion[] = {{VesselB, 3}, {VesselC, 3}};
 constexpr GoalCell kGoalSoup[] = {{VesselB, 5}};
 constexpr GoalCell kGoalSponge[] = {{VesselB, 6}};
 
-// Buttons as content/moves.cpp numbers them.
-constexpr int kShortestHoney[] = {6, 3, 2, 3, 6, 3};
-constexpr int kShortestHeroes[] = {5, 1, 5, 1, 4, 1, 5, 1};
-constexpr int kShortestMilk[] = {6, 3, 2, 3, 6, 3};
-constexpr int kShortestFence[] = {6, 3, 2, 3, 6, 3};
-constexpr int kShortestJam[] = {6, 3, 2, 3};
-constexpr int kShortestPotion[] = {6, 3, 2, 3, 2};
-constexpr int kShortestSoup[] = {6, 3, 2, 3, 2, 3, 6, 3};
-constexpr int kShortestSponge[] = {6, 3, 2, 3, 6, 3, 2, 3, 6, 3};
-
 // In menu button order: Button1 opens the first puzzle, Button8 the last.
 constexpr Puzzle kPuzzles[] = {
     {.family = Family::TwoVessel,
@@ -103,8 +95,7 @@ constexpr Puzzle kPuzzles[] = {
      .capacities = kCapacitiesHoney,
      .supply = "бочка",
      .drain = "бочка",
-     .goal = kGoalHoney,
-     .shortestSolution = kShortestHoney},
+     .goal = kGoalHoney},
     {.family = Family::TwoVessel,
      .menuCaption = "Бэтмен и Человек-Паук",
      .caption = "Бэтмен и Человек-Паук",
@@ -112,36 +103,31 @@ constexpr Puzzle kPuzzles[] = {
      .capacities = kCapacitiesHeroes,
      .supply = "источник",
      .drain = "источник",
-     .goal = kGoalHeroes,
-     .shortestSolution = kShortestHeroes},
+     .goal = kGoalHeroes},
     {.family = Family::ThreeVessel,
      .menuCaption = "Простоквашино*",
      .caption = "Молоко из простоквашино",
      .story = kStoryMilk,
      .capacities = kCapacitiesMilk,
-     .goal = kGoalMilk,
-     .shortestSolution = kShortestMilk},
+     .goal = kGoalMilk},
     {.family = Family::ThreeVessel,
      .menuCaption = "Том Сойер*",
      .caption = "Том Сойер",
      .story = kStoryFence,
      .capacities = kCapacitiesFence,
-     .goal = kGoalFence,
-     .shortestSolution = kShortestFence},
+     .goal = kGoalFence},
     {.family = Family::ThreeVessel,
      .menuCaption = "Карлсон и варенье",
      .caption = "Карлсон и варенье",
      .story = kStoryJam,
      .capacities = kCapacitiesJam,
-     .goal = kGoalJam,
-     .shortestSolution = kShortestJam},
+     .goal = kGoalJam},
     {.family = Family::ThreeVessel,
      .menuCaption = "Гарри Поттер",
      .caption = "Гарри Поттер",
      .story = kStoryPotion,
      .capacities = kCapacitiesPotion,
-     .goal = kGoalPotion,
-     .shortestSolution = kShortestPotion},
+     .goal = kGoalPotion},
     {.family = Family::TwoVessel,
      .menuCaption = "Шрек и Фиона",
      .caption = "Шрек и Фиона",
@@ -149,8 +135,7 @@ constexpr Puzzle kPuzzles[] = {
      .capacities = kCapacitiesSoup,
      .supply = "родник",
      .drain = "родник",
-     .goal = kGoalSoup,
-     .shortestSolution = kShortestSoup},
+     .goal = kGoalSoup},
     {.family = Family::TwoVessel,
      .menuCaption = "Губка Боб*",
      .caption = "Губка Боб",
@@ -158,9 +143,9 @@ constexpr Puzzle kPuzzles[] = {
      .capacities = kCapacitiesSponge,
      .supply = "кран",
      .drain = "раковина",
-     .goal = kGoalSponge,
-     .shortestSolution = kShortestSponge},
+     .goal = kGoalSponge},
 };
+static_assert(std::size(kPuzzles) == kPuzzleCount);
 
 } // namespace
 

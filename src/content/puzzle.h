@@ -31,8 +31,6 @@ struct Puzzle {
     std::string_view supply = {};
     std::string_view drain = {};
     std::span<const GoalCell> goal; // one or two cells, all of which must hold at once
-    // A shortest winning sequence of pour buttons (1 … 6), as pupils are shown it.
-    std::span<const int> shortestSolution;
 };
 
 inline constexpr std::string_view kCompletionMessage = "Молодец! Ты справился с заданием!";

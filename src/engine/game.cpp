@@ -11,8 +11,7 @@ namespace emk {
 Game::Game(const Puzzle& puzzle)
     : m_puzzle(&puzzle)
 {
-    for (int v = 0; v < vesselCount(); ++v)
-        m_litres[static_cast<std::size_t>(v)] = capacity(puzzle, v);
+    restart();
 }
 
 const Litres& Game::stepColumn(int column) const
@@ -23,7 +22,6 @@ const Litres& Game::stepColumn(int column) const
 
 void Game::restart()
 {
-    m_prepared = true;
     m_solved = false;
     m_writtenColumns = 0;
     m_litres = {};
@@ -36,9 +34,9 @@ void Game::restart()
 
 PressResult Game::press(int button)
 {
-    // Before the first restart, and after a goal met in the last column, there is no column
-    // to write; a locked button cannot be pressed.
-    if (!m_prepared || m_solved || m_writtenColumns == kStepColumns || !apply(button))
+    // After a goal met in the last column there is no column to write; a locked button cannot
+    // be pressed.
+    if (m_solved || m_writtenColumns == kStepColumns || !apply(button))
         return PressResult::Refused;
     record();
     m_solved = goalMet();

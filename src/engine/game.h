@@ -16,8 +16,7 @@ enum class PressResult { Refused, Moved, Solved };
 // to show after every call.
 class Game {
 public:
-    // Not prepared yet: every vessel stands full as the window is designed, no column is
-    // written, and every press is refused until the first restart().
+    // Restarted: there is no state before the first restart.
     explicit Game(const Puzzle& puzzle);
 
     const Puzzle& puzzle() const { return *m_puzzle; }
@@ -35,8 +34,6 @@ public:
     // column 1 being the contents after the restart.
     int writtenColumns() const { return m_writtenColumns; }
     const Litres& stepColumn(int column) const;
-    // The column the next move writes; 0 before the first restart.
-    int stepCounter() const { return m_prepared ? m_writtenColumns + 1 : 0; }
     bool solved() const { return m_solved; }
     bool pourButtonsEnabled() const { return !m_solved; }
 
@@ -49,7 +46,6 @@ private:
     Litres m_litres{};
     std::array<Litres, kStepColumns> m_columns{};
     int m_writtenColumns = 0;
-    bool m_prepared = false;
     bool m_solved = false;
 };
 

@@ -27,8 +27,7 @@ Litres levelsOf(const Game& game)
 
 std::optional<std::vector<int>> shortestSolution(const Puzzle& puzzle)
 {
-    Game start(puzzle);
-    start.restart();
+    const Game start(puzzle);
     std::set<Litres> seen{levelsOf(start)};
     std::deque<Node> queue{{start, {}}};
     while (!queue.empty()) {

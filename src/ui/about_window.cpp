@@ -1,11 +1,10 @@
 // The About window's design; it has no behaviour of its own beyond showing it.
 #include "ui/about_window.h"
 
-#include "ui/about_layout.h"
+#include "layout/about_layout.h"
 #include "ui/look.h"
 #include "ui/memo_box.h"
 #include "ui/picture_box.h"
-#include "ui/size_when_shown.h"
 
 #include <QLabel>
 
@@ -47,18 +46,17 @@ AboutWindow::AboutWindow()
     setAttribute(Qt::WA_QuitOnClose, false);
     look::applyWindowLook(this);
     setFixedSize(about_layout::kClientSize);
-    move(about_layout::kScreenPosition);
 
     const int px = look::kWindowFontPixels;
     // The title keeps its designed box and is centred in it: sized to its text it would stand
     // well left of the window's middle.
     QLabel* title = addLabel(QStringLiteral("Ёмкостник"), "Label1", {80, 16},
-                             look::arial(px, QFont::Bold), look::kDesktopBlue, this);
+                             look::arial(px, QFont::Bold), colours::kDesktopBlue, this);
     title->setGeometry(80, 16, 191, 20);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // The only text in bold italic: its font waits until the window is first opened.
-    sizeToTextWhenShown(addLabel(QStringLiteral("версия " EMK_VERSION), "Label2", {160, 48},
-                                 look::arial(px, QFont::Bold, true), look::kDesktopBlue, this));
+    addLabel(QStringLiteral("версия " EMK_VERSION), "Label2", {160, 48},
+             look::arial(px, QFont::Bold, true), colours::kDesktopBlue, this)
+        ->adjustSize();
 
     auto* picture = new PictureBox(pictures::About, about_layout::kPicture, this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -68,7 +66,7 @@ AboutWindow::AboutWindow()
                     QString::fromUtf8(EMK_AUTHOR_EMAIL), QString::fromUtf8(EMK_AUTHOR_WEB)}
             .join(QLatin1Char('\n'));
     QLabel* author =
-        addLabel(credit, "Label3", {82, 74}, look::arial(px, QFont::Bold), look::kGreen, this);
+        addLabel(credit, "Label3", {82, 74}, look::arial(px, QFont::Bold), colours::kGreen, this);
     author->setGeometry(82, 74, 228, 96);
     author->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     author->setWordWrap(true);
@@ -80,7 +78,7 @@ AboutWindow::AboutWindow()
     for (const char* line : kNote)
         lines << QString::fromUtf8(line);
     note->setFittingLines(lines, px);
-    look::setTextLook(note, note->font(), look::kBlue);
+    look::setTextLook(note, note->font(), colours::kBlue);
     note->centreLines();
 }
 

@@ -25,8 +25,8 @@ void LevelBarWidget::paintEvent(QPaintEvent*)
     // filled rather than stroked: at 125 % or 150 % a stroked line can fall between device
     // pixels and vanish, a filled edge always keeps at least one.
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor(look::kBarFill));
+    painter.fillRect(rect(), QColor(colours::kBarOutline));
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor(colours::kBarFill));
 }
 
 } // namespace emk

@@ -3,8 +3,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QMenuBar>
 #include <QPalette>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 // Outside every namespace, as Qt's resource initialiser must be called.
 static void initEmbeddedFonts()
@@ -22,6 +26,41 @@ const char* const kArialMetricFamilies[] = {"Arial", "Liberation Sans", "Arimo"}
 const char* const kEmbeddedFaces[] = {":/fonts/LiberationSans-Regular.ttf",
                                       ":/fonts/LiberationSans-Bold.ttf"};
 
+// The texts in fixed colours; each is readable on the designed background.
+const QRgb kFixedTextColours[] = {colours::kGreen, colours::kBlue, colours::kDarkRed,
+                                  colours::kDesktopBlue};
+// What WCAG asks of a text of our sizes against what lies behind it.
+constexpr double kLeastContrast = 4.5;
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+bool readableOn(const QColor& text, const QColor& background)
+{
+    const double a = relativeLuminance(text), b = relativeLuminance(background);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= kLeastContrast;
+}
+
+// Whether the windows' background is the theme's tooltip colour: only where the theme has one
+// of its own (without a desktop theme, on plain X11, Xvfb or offscreen, Qt answers with its
+// #ffffdc) and every fixed colour and the theme's tooltip text stay readable on it. A dark
+// or mid-grey one would swallow the dark red, green and blue.
+bool themeBackgroundKept(const QPalette& desktop)
+{
+    const QColor tooltipBase = desktop.color(QPalette::ToolTipBase);
+    if (tooltipBase == QColor(0xff, 0xff, 0xdc) ||
+        !readableOn(desktop.color(QPalette::ToolTipText), tooltipBase))
+        return false;
+    return std::all_of(std::begin(kFixedTextColours), std::end(kFixedTextColours),
+                       [&](QRgb text) { return readableOn(QColor(text), tooltipBase); });
+}
+
 QString resolveArialFamily()
 {
     const QStringList installed = QFontDatabase::families();
@@ -38,23 +77,24 @@ QString resolveArialFamily()
     return embedded.isEmpty() ? QStringLiteral("Arial") : embedded;
 }
 
+QColor backgroundFor(const QPalette& desktop)
+{
+    return themeBackgroundKept(desktop) ? desktop.color(QPalette::ToolTipBase)
+                                        : QColor(colours::kBackground);
+}
+
+// Texts drawn straight on that background, as the menu bar's: the theme's tooltip text where
+// the background is the theme's; the pale yellow was designed under black.
+QColor windowTextFor(const QPalette& desktop)
+{
+    return themeBackgroundKept(desktop) ? desktop.color(QPalette::ToolTipText) : QColor(Qt::black);
+}
+
 } // namespace
 
 QColor windowBackground()
 {
-    return backgroundFor(QApplication::palette().color(QPalette::ToolTipBase));
-}
-
-QColor backgroundFor(const QColor& tooltipBase)
-{
-    const QColor designed(255, 255, 225);
-    // Without a desktop theme (plain X11, Xvfb, offscreen) Qt answers with its own #ffffdc.
-    if (tooltipBase == QColor(0xff, 0xff, 0xdc))
-        return designed;
-    // The texts keep their fixed dark red, green and blue, which a dark desktop would swallow.
-    if (tooltipBase.lightnessF() < 0.5)
-        return designed;
-    return tooltipBase;
+    return backgroundFor(QApplication::palette());
 }
 
 QString arialFamily()
@@ -86,12 +126,26 @@ void applyWindowLook(QWidget* window)
     window->setFont(arial(kWindowFontPixels));
 }
 
+void applyMenuBarLook(QMenuBar* bar)
+{
+    bar->setFont(QApplication::font(bar)); // the desktop's menu font, not the window's 16 px
+    // The bar is drawn on its window's background, whose colour may not be the theme's.
+    QPalette palette = bar->palette();
+    const QColor text = windowTextFor(QApplication::palette());
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::WindowText, text);
+    bar->setPalette(palette);
+}
+
 void setTextLook(QWidget* control, const QFont& font, QRgb colour)
 {
     control->setFont(font);
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, QColor(colour));
     palette.setColor(QPalette::Text, QColor(colour));
+    // A text box of a dark theme gets the white the fixed colours were designed on.
+    if (!readableOn(QColor(colour), palette.color(QPalette::Base)))
+        palette.setColor(QPalette::Base, Qt::white);
     control->setPalette(palette);
 }
 

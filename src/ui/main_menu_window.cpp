@@ -47,7 +47,7 @@ QLabel* addMark(int index, QWidget* client)
     mark->setObjectName(names::solvedMark(index));
     mark->setAccessibleName(QStringLiteral("не решена"));
     mark->setAccessibleDescription(qText(catalogue()[static_cast<std::size_t>(index)].menuCaption));
-    look::setTextLook(mark, look::arial(kMarkPixels, QFont::Bold), look::kGreen);
+    look::setTextLook(mark, look::arial(kMarkPixels, QFont::Bold), colours::kGreen);
     mark->setGeometry(kMarkLeft, kRows[static_cast<std::size_t>(index)].markTop, 1, 1);
     return mark;
 }
@@ -63,7 +63,7 @@ MainMenuWindow::MainMenuWindow()
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setAccessibleName(QStringLiteral("Меню"));
-    bar->setFont(QApplication::font(bar)); // the desktop's menu font, not the window's 16 px
+    look::applyMenuBarLook(bar);
     QAction* about = bar->addAction(QStringLiteral("О программе"));
     about->setObjectName(QStringLiteral("MenuItem1"));
     connect(about, &QAction::triggered, this, &MainMenuWindow::aboutRequested);
@@ -89,7 +89,7 @@ MainMenuWindow::MainMenuWindow()
             auto* heading = new QLabel(QStringLiteral("Выберите задачу"), client);
             heading->setObjectName(QStringLiteral("Label1"));
             look::setTextLook(heading, look::arial(look::kWindowFontPixels, QFont::Bold),
-                              look::kBlue);
+                              colours::kBlue);
             heading->move(kHeading);
             heading->adjustSize();
             m_marks[row] = addMark(index, client);
@@ -97,7 +97,6 @@ MainMenuWindow::MainMenuWindow()
     }
 
     resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());
-    move(kScreenPosition);
 }
 
 QPoint MainMenuWindow::designedPosition() const

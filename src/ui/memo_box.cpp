@@ -116,11 +116,6 @@ void MemoBox::centreLines()
     cursor.mergeBlockFormat(format);
 }
 
-bool MemoBox::linesFit() const
-{
-    return fits(*document(), viewport()->size());
-}
-
 bool MemoBox::canInsertFromMimeData(const QMimeData* source) const
 {
     return source && (source->hasText() || source->hasHtml());

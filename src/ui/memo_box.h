@@ -19,9 +19,6 @@ public:
     void showLines(const QStringList& lines, int pixelSize);
     void centreLines();
 
-    // Whether every stored line lies on one box line and all of them lie inside the box.
-    bool linesFit() const;
-
 protected:
     bool event(QEvent* event) override;
     // Pastes and drops take plain text, and nothing where nothing is copied: Qt 6.4's own

@@ -18,13 +18,6 @@ class PictureBox : public QWidget {
 public:
     PictureBox(pictures::Id picture, const QRect& box, QWidget* parent);
 
-    // ":/pictures/…"; above a pixel ratio of 1 the copy at twice the size, where there is one.
-    static QString resourcePath(pictures::Id picture, qreal scale = 1);
-    // A built-in picture file, ":/…"; null where it is missing.
-    static QImage decode(const QString& path);
-    // A picture file's contents, in the format its name ends in; null where they do not decode.
-    static QImage decode(const QByteArray& contents, const QString& path);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -34,7 +27,7 @@ private:
     void takeLoaded();
 
     pictures::Id m_picture;
-    QString m_path; // the file being decoded
+    QString m_path;    // the file being decoded
     qreal m_scale = 1; // the device pixel ratio it is decoded for
     std::future<QImage> m_loading;
     QPixmap m_pixmap;

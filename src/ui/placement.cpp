@@ -1,29 +1,98 @@
 // Keeps windows whole on small school screens (1366 × 768, 1024 × 600 with a task bar).
 #include "ui/placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace emk {
 namespace {
 
-void placeWindow(QWidget* window, QPoint designedPosition)
+// The frame a window manager drew around a shown window, or none yet. While the manager is
+// still building the frame, Qt may measure a parent window of 1 × 1 and answer with negative
+// margins: they are no frame.
+QMargins shownFrameMargins(const QWindow* window)
+{
+    const QMargins margins = window && window->handle() ? window->frameMargins() : QMargins();
+    const bool whole =
+        margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+    return whole ? margins : QMargins();
+}
+
+// The frame the window manager will draw: the window's own from an earlier opening, else that
+// of a window of the program on screen now, which the same window manager framed. Before the
+// first window is framed there is nothing to go by.
+QMargins expectedFrameMargins(const QWidget* window)
+{
+    const QMargins own = shownFrameMargins(window->windowHandle());
+    if (!own.isNull())
+        return own;
+    for (const QWindow* shown : QGuiApplication::topLevelWindows()) {
+        if (!shown->isVisible())
+            continue;
+        const QMargins margins = shownFrameMargins(shown);
+        if (!margins.isNull())
+            return margins;
+    }
+    return {};
+}
+
+void placeWindow(QWidget* window, QPoint designedPosition, const QMargins& frame)
 {
     QScreen* screen = QGuiApplication::screenAt(designedPosition);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        window->move(designedPosition);
-        return;
-    }
-    // The frame's size is the window system's once the window has been shown; before that,
-    // the client's.
-    const QSize frame = window->frameGeometry().size().expandedTo(window->size());
-    window->move(wholeInside(QRect(designedPosition, frame), screen->availableGeometry()));
+    const QPoint at = screen ? framedPosition(designedPosition, window->size(), frame,
+                                              screen->availableGeometry())
+                             : designedPosition;
+    window->move(at);
 }
+
+// A window manager frames a window a moment after it is mapped, and Qt learns the frame from
+// the X server after that; until then a window is placed by the frame it was expected to get.
+// Once the frame is in (the framing moves the client, so a move event follows), the window is
+// placed again by it: a frame as expected moves nothing.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget* window, QPoint designedPosition, const QMargins& expected)
+        : QObject(window)
+        , m_window(window)
+        , m_designedPosition(designedPosition)
+        , m_expected(expected)
+    {
+        setObjectName(name());
+        window->installEventFilter(this);
+    }
+    static QString name() { return QStringLiteral("frameWatch"); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window)
+            return false;
+        if (event->type() == QEvent::Hide) {
+            deleteLater();
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            const QMargins frame = shownFrameMargins(m_window->windowHandle());
+            if (!frame.isNull()) {
+                if (frame != m_expected)
+                    placeWindow(m_window, m_designedPosition, frame);
+                m_window->removeEventFilter(this);
+                deleteLater();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QPoint m_designedPosition;
+    QMargins m_expected;
+};
 
 } // namespace
 
@@ -38,11 +107,19 @@ QPoint wholeInside(const QRect& frame, const QRect& available)
     return at;
 }
 
+QPoint framedPosition(QPoint designed, QSize clientSize, const QMargins& margins,
+                      const QRect& available)
+{
+    return wholeInside(QRect(designed, clientSize.grownBy(margins)), available);
+}
+
 void showPlaced(QWidget* window, QPoint designedPosition)
 {
-    placeWindow(window, designedPosition);
+    const QMargins expected = expectedFrameMargins(window);
+    placeWindow(window, designedPosition, expected);
+    delete window->findChild<QObject*>(FrameWatch::name(), Qt::FindDirectChildrenOnly);
+    new FrameWatch(window, designedPosition, expected);
     window->show();
-    placeWindow(window, designedPosition);
 }
 
 } // namespace emk

@@ -1,12 +1,12 @@
-// Creates the main menu, the eight puzzle windows and the About window in that order, and
-// connects what the pupil asks for on the menu to the windows that answer.
+// Creates the main menu at start-up and every other window when the pupil first asks for it,
+// and connects what the pupil asks for on the menu to the windows that answer.
 #include "ui/program.h"
 
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/menu_bars.h"
 #include "ui/modal_show.h"
-#include "ui/picture_box.h"
+#include "ui/picture_loading.h"
 #include "ui/placement.h"
 #include "ui/puzzle_window.h"
 #include "ui/vessel_picture.h"
@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QThread>
+#include <QThreadPool>
 
 namespace emk {
 namespace {
@@ -24,7 +25,7 @@ IconImages decodeIcon()
 {
     IconImages images;
     for (std::size_t size = 0; size < images.size(); ++size)
-        images[size] = PictureBox::decode(PictureBox::resourcePath(pictures::kWindowIcons[size]));
+        images[size] = pictures::decode(pictures::resourcePath(pictures::kWindowIcons[size]));
     return images;
 }
 
@@ -32,10 +33,9 @@ QIcon programIcon(const IconImages& images)
 {
     QIcon icon;
     for (std::size_t size = 0; size < images.size(); ++size) {
-        const pictures::Id id = pictures::kWindowIcons[size];
         const QImage& image = images[size];
         if (image.isNull())
-            qWarning("missing built-in picture %s", qPrintable(PictureBox::resourcePath(id)));
+            pictures::warnMissing(pictures::resourcePath(pictures::kWindowIcons[size]));
         else
             icon.addPixmap(QPixmap::fromImage(image));
     }
@@ -48,19 +48,12 @@ Program::Program()
 {
     installVesselAccessibility();
     prepareMenuBars();
-    // The icon is decoded on another core while the windows are built; none of them has a
-    // native window to put it on before it is set.
+    // The icon is decoded on another core while the main menu is built, which has no native
+    // window to put it on before it is set.
     IconImages icon;
     const std::unique_ptr<QThread> decoding(QThread::create([&icon] { icon = decodeIcon(); }));
     decoding->start();
     m_mainMenu = std::make_unique<MainMenuWindow>();
-    for (int index = 0; index < kPuzzleCount; ++index) {
-        auto& window = m_puzzles[static_cast<std::size_t>(index)];
-        window = std::make_unique<PuzzleWindow>(index);
-        QObject::connect(window.get(), &PuzzleWindow::solved, m_mainMenu.get(),
-                         [menu = m_mainMenu.get(), index] { menu->markSolved(index); });
-    }
-    m_about = std::make_unique<AboutWindow>();
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::puzzleRequested, m_mainMenu.get(),
                      [this](int index) { openPuzzle(index); });
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::aboutRequested, m_mainMenu.get(),
@@ -69,11 +62,11 @@ Program::Program()
     QApplication::setWindowIcon(programIcon(icon));
 }
 
-Program::~Program() = default;
-
-PuzzleWindow* Program::puzzleWindow(int index) const
+Program::~Program()
 {
-    return m_puzzles.at(static_cast<std::size_t>(index)).get();
+    // Qt draws and our pictures decode on its global pool; its threads end with the program, not
+    // while the process exits, where one still ending can hang the runtime's clean-up on Windows.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 void Program::showMainMenu()
@@ -83,13 +76,20 @@ void Program::showMainMenu()
 
 void Program::openPuzzle(int index)
 {
-    PuzzleWindow* window = puzzleWindow(index);
+    std::unique_ptr<PuzzleWindow>& window = m_puzzles.at(static_cast<std::size_t>(index));
+    if (!window) {
+        window = std::make_unique<PuzzleWindow>(index);
+        QObject::connect(window.get(), &PuzzleWindow::solved, m_mainMenu.get(),
+                         [menu = m_mainMenu.get(), index] { menu->markSolved(index); });
+    }
     window->restart();
-    showModal(window, window->designedPosition());
+    showModal(window.get(), window->designedPosition());
 }
 
 void Program::openAbout()
 {
+    if (!m_about)
+        m_about = std::make_unique<AboutWindow>();
     showModal(m_about.get(), m_about->designedPosition());
 }
 

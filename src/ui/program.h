@@ -1,4 +1,5 @@
-// The ten windows of a run, created once, in order, hidden, and wired together.
+// The windows of a run: the main menu from the start, each other window from its first opening
+// on, wired together.
 #pragma once
 
 #include "content/catalogue.h"
@@ -23,11 +24,10 @@ public:
     MainMenuWindow* mainMenu() const { return m_mainMenu.get(); }
     // The start of the run: the main menu at its place.
     void showMainMenu();
-    // index: the puzzle's place in the catalogue.
-    PuzzleWindow* puzzleWindow(int index) const;
-    AboutWindow* about() const { return m_about.get(); }
 
-    // What a main-menu button does: the puzzle afresh, application-modal.
+    // What a main-menu button does: the puzzle afresh, application-modal. A window is built at
+    // its first opening and kept for the rest of the run. index: the puzzle's place in the
+    // catalogue.
     void openPuzzle(int index);
     void openAbout();
 

@@ -3,13 +3,13 @@
 
 #include "content/catalogue.h"
 #include "content/moves.h"
+#include "layout/puzzle_layout.h"
 #include "ui/level_bar.h"
 #include "ui/look.h"
 #include "ui/memo_box.h"
 #include "ui/names.h"
 #include "ui/picture_box.h"
 #include "ui/push_button.h"
-#include "ui/puzzle_layout.h"
 #include "ui/spoken_texts.h"
 #include "ui/step_table.h"
 #include "ui/text.h"
@@ -35,7 +35,7 @@ void addVesselLetter(int vessel, QPoint at, QWidget* window)
     const int number = vessel == VesselC ? 4 : vessel + 1;
     auto* label = new QLabel(qText(vesselLetter(vessel)), window);
     label->setObjectName(names::numbered("Label", number));
-    look::setTextLook(label, look::arial(look::kWindowFontPixels, QFont::Bold), look::kDarkRed);
+    look::setTextLook(label, look::arial(look::kWindowFontPixels, QFont::Bold), colours::kDarkRed);
     label->move(at);
     label->adjustSize();
     label->resize(label->width(), kLetterHeight);
@@ -60,7 +60,6 @@ PuzzleWindow::PuzzleWindow(int index)
     setAttribute(Qt::WA_QuitOnClose, false);
     look::applyWindowLook(this);
     resize(m_layout.clientSize);
-    move(m_layout.screenPosition);
 
     auto* story = new MemoBox(QRect(kMemo, m_layout.memoSize), this);
     story->setObjectName(QStringLiteral("Memo1"));
@@ -88,7 +87,8 @@ PuzzleWindow::PuzzleWindow(int index)
     m_message->setAccessibleDescription(QStringLiteral("Сообщение о решении задачи"));
     m_message->setGeometry(kMessage);
     m_message->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    look::setTextLook(m_message, look::arial(look::kWindowFontPixels, QFont::Bold), look::kGreen);
+    look::setTextLook(m_message, look::arial(look::kWindowFontPixels, QFont::Bold),
+                      colours::kGreen);
 
     // Created last, so they lie over everything else.
     if (puzzle.family == Family::ThreeVessel) {
@@ -157,13 +157,9 @@ void PuzzleWindow::buildPourButtons()
 
 void PuzzleWindow::buildStepTable()
 {
-    const Puzzle& puzzle = m_game.puzzle();
-    const FamilyLayout& family = familyLayout(puzzle.family);
-    QStringList rowHeaders;
-    for (int vessel = 0; vessel < vesselCount(puzzle); ++vessel)
-        rowHeaders << qText(rowHeader(puzzle, vessel));
+    const FamilyLayout& family = familyLayout(m_game.puzzle().family);
     m_table =
-        new StepTable(rowHeaders, kStepColumnWidths, family.rowHeaderWidth,
+        new StepTable(m_game, kStepColumnWidths, family.rowHeaderWidth,
                       QRect(kGridLeft, m_layout.gridTop, kGridWidth, family.gridHeight), this);
     m_table->setObjectName(QStringLiteral("StringGrid1"));
     m_table->setAccessibleName(QStringLiteral("Таблица ходов"));
@@ -203,13 +199,7 @@ void PuzzleWindow::redraw()
         m_bars[v]->place(levelBarRect(m_layout, vessel, m_game.litres(vessel)));
         m_vessels[v]->showLitres(m_game.litres(vessel));
     }
-    for (int column = 1; column <= kStepColumns; ++column) {
-        const bool written = column <= m_game.writtenColumns();
-        for (int vessel = 0; vessel < m_game.vesselCount(); ++vessel)
-            m_table->setStepText(column, vessel + 1,
-                                 written ? QString::number(m_game.stepColumn(column)[vessel])
-                                         : QString());
-    }
+    m_table->redraw();
     for (QPushButton* pour : m_pourButtons)
         pour->setEnabled(m_game.pourButtonsEnabled());
     const QString message = m_game.solved() ? qText(kCompletionMessage) : QString();

@@ -1,7 +1,11 @@
-// The step table on top of QTableWidget: Qt's two headers are the fixed row and column.
+// The step table on top of QTableWidget: Qt's two headers are the fixed row and column, and
+// every text it shows or copies is made from the Game.
 #include "ui/step_table.h"
 
+#include "content/moves.h"
+#include "engine/game.h"
 #include "ui/look.h"
+#include "ui/text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,10 +31,10 @@ void fixHeader(QHeaderView* header)
 
 } // namespace
 
-StepTable::StepTable(const QStringList& rowHeaders, std::span<const int> stepColumnWidths,
-                     int rowHeaderWidth, const QRect& box, QWidget* parent)
-    : QTableWidget(static_cast<int>(rowHeaders.size()), static_cast<int>(stepColumnWidths.size()),
-                   parent)
+StepTable::StepTable(const Game& game, std::span<const int> stepColumnWidths, int rowHeaderWidth,
+                     const QRect& box, QWidget* parent)
+    : QTableWidget(game.vesselCount(), static_cast<int>(stepColumnWidths.size()), parent)
+    , m_game(game)
 {
     setGeometry(box);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -56,11 +60,13 @@ StepTable::StepTable(const QStringList& rowHeaders, std::span<const int> stepCol
     vessels->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     vessels->setFixedWidth(rowHeaderWidth);
 
-    QStringList stepNumbers;
+    QStringList stepNumbers, rowHeaders;
     for (int column = 0; column < columnCount(); ++column) {
         stepNumbers << QString::number(column + 1);
         steps->resizeSection(column, stepColumnWidths[static_cast<std::size_t>(column)]);
     }
+    for (int row = 1; row <= rowCount(); ++row)
+        rowHeaders << rowHeaderText(row);
     setHorizontalHeaderLabels(stepNumbers);
     setVerticalHeaderLabels(rowHeaders);
 
@@ -82,29 +88,35 @@ StepTable::StepTable(const QStringList& rowHeaders, std::span<const int> stepCol
     }
 }
 
-void StepTable::setStepText(int column, int row, const QString& text)
+void StepTable::redraw()
 {
-    item(row - 1, column - 1)->setText(text);
+    for (int column = 1; column <= columnCount(); ++column)
+        for (int row = 1; row <= rowCount(); ++row)
+            item(row - 1, column - 1)->setText(stepText(column, row));
 }
 
-int StepTable::writtenColumns() const
+QString StepTable::stepText(int column, int row) const
 {
-    int written = 0;
-    while (written < columnCount() && !item(0, written)->text().isEmpty())
-        ++written;
-    return written;
+    if (column > m_game.writtenColumns())
+        return {};
+    return QString::number(m_game.stepColumn(column)[static_cast<std::size_t>(row - 1)]);
+}
+
+QString StepTable::rowHeaderText(int row) const
+{
+    return qText(rowHeader(m_game.puzzle(), row - 1));
 }
 
 PlanExtract StepTable::extract(const QList<int>& columns, const QList<int>& rows) const
 {
     PlanExtract plan;
     for (int column : columns)
-        plan.stepHeaders << horizontalHeaderItem(column)->text();
+        plan.stepHeaders << QString::number(column);
     for (int row : rows) {
-        plan.rowHeaders << verticalHeaderItem(row)->text();
+        plan.rowHeaders << rowHeaderText(row);
         QStringList cells;
         for (int column : columns)
-            cells << item(row, column)->text();
+            cells << stepText(column, row);
         plan.cells << cells;
     }
     return plan;
@@ -116,17 +128,17 @@ PlanExtract StepTable::planToCopy() const
     const QModelIndexList selected = selectedIndexes();
     if (selected.size() >= 2) {
         for (const QModelIndex& index : selected) {
-            if (!columns.contains(index.column()))
-                columns << index.column();
-            if (!rows.contains(index.row()))
-                rows << index.row();
+            if (!columns.contains(index.column() + 1))
+                columns << index.column() + 1;
+            if (!rows.contains(index.row() + 1))
+                rows << index.row() + 1;
         }
         std::sort(columns.begin(), columns.end());
         std::sort(rows.begin(), rows.end());
     } else {
-        for (int column = 0; column < writtenColumns(); ++column)
+        for (int column = 1; column <= m_game.writtenColumns(); ++column)
             columns << column;
-        for (int row = 0; row < rowCount(); ++row)
+        for (int row = 1; row <= rowCount(); ++row)
             rows << row;
     }
     return extract(columns, rows);
@@ -140,7 +152,7 @@ void StepTable::copyPlan() const
 void StepTable::selectWrittenPart()
 {
     clearSelection();
-    const int written = writtenColumns();
+    const int written = m_game.writtenColumns();
     if (written > 0)
         setRangeSelected(QTableWidgetSelectionRange(0, 0, rowCount() - 1, written - 1), true);
 }

@@ -1,31 +1,28 @@
-// The step table StringGrid1, addressed as (column, row) with row 0 and column 0 the headers.
+// The step table StringGrid1: a view of a Game's written columns, addressed as (column, row)
+// with row 0 and column 0 the headers.
 #pragma once
 
 #include "ui/plan_copy.h"
 
-#include <QStringList>
 #include <QTableWidget>
 
 #include <span>
 
 namespace emk {
 
+class Game;
+
 class StepTable : public QTableWidget {
     Q_OBJECT
 
 public:
-    StepTable(const QStringList& rowHeaders, std::span<const int> stepColumnWidths,
-              int rowHeaderWidth, const QRect& box, QWidget* parent);
+    // The row headers are the game's vessels; the game stays the window's, the table only
+    // shows it.
+    StepTable(const Game& game, std::span<const int> stepColumnWidths, int rowHeaderWidth,
+              const QRect& box, QWidget* parent);
 
-    // A body cell: column 1 … 24, row 1 … vessels.
-    void setStepText(int column, int row, const QString& text);
-
-    // What Ctrl+C and "Копировать" put on the clipboard: a selection of two or more cells with
-    // their headers, otherwise every written column.
-    PlanExtract planToCopy() const;
-    void copyPlan() const;
-    // Ctrl+A: the written columns.
-    void selectWrittenPart();
+    // The game's written columns, every other column empty.
+    void redraw();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,9 +34,19 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    int writtenColumns() const;
+    // A body cell as the game has it: column 1 … 24, row 1 … vessels; empty where unwritten.
+    QString stepText(int column, int row) const;
+    QString rowHeaderText(int row) const;
+    // What Ctrl+C and "Копировать" put on the clipboard: a selection of two or more cells with
+    // their headers, otherwise every written column.
+    PlanExtract planToCopy() const;
+    // Columns 1 … 24 and rows 1 … vessels, each with its header.
     PlanExtract extract(const QList<int>& columns, const QList<int>& rows) const;
+    void copyPlan() const;
+    // Ctrl+A: the written columns.
+    void selectWrittenPart();
 
+    const Game& m_game;
     bool m_geometriesPending = false;
 };
 

@@ -1,5 +1,5 @@
 // The puzzle windows' designed geometry and pictures as data, one row per puzzle.
-#include "ui/puzzle_layout.h"
+#include "layout/puzzle_layout.h"
 
 #include "content/catalogue.h"
 

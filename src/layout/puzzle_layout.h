@@ -2,7 +2,7 @@
 #pragma once
 
 #include "content/puzzle.h"
-#include "ui/vessel_slot.h"
+#include "layout/vessel_slot.h"
 
 #include <QPoint>
 #include <QRect>
