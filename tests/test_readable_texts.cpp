@@ -39,6 +39,7 @@ double contrast(QRgb a, QRgb b)
 struct TextBox {
     QString what;
     QRect box;
+    QRect leftOut = {}; // a text box's cursor, which stands out as much as a text can
 };
 
 QRect inWindow(const QWidget* widget, const QRect& box)
@@ -107,7 +108,8 @@ QList<TextBox> shownTexts(const QWidget* window)
             {button->objectName(), inWindow(button, centredText(button, button->text(), room))});
     }
     for (const QTextEdit* box : window->findChildren<QTextEdit*>())
-        boxes.append({box->objectName(), inWindow(box->viewport(), box->viewport()->rect())});
+        boxes.append({box->objectName(), inWindow(box->viewport(), box->viewport()->rect()),
+                      inWindow(box->viewport(), box->cursorRect().adjusted(-1, -1, 1, 1))});
     for (const QTableWidget* table : window->findChildren<QTableWidget*>())
         boxes.append(tableTexts(table));
     return boxes;
@@ -115,12 +117,13 @@ QList<TextBox> shownTexts(const QWidget* window)
 
 // What lies behind is the colour most of the box has; the text, the colour that stands out
 // from it most: the core of its strokes, where the glyphs' soft edges have faded out.
-double textContrast(const QImage& image, const QRect& box)
+double textContrast(const QImage& image, const QRect& box, const QRect& leftOut)
 {
     QHash<QRgb, int> counts;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            ++counts[image.pixel(x, y)];
+            if (!leftOut.contains(x, y))
+                ++counts[image.pixel(x, y)];
     QRgb behind = 0;
     int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -141,11 +144,14 @@ void checkReadable(QWidget* window, const QString& state)
     const qreal scale = image.devicePixelRatio();
     const QList<TextBox> boxes = shownTexts(window);
     QVERIFY(!boxes.isEmpty());
+    const auto inPixels = [scale](const QRect& box) {
+        return QRect(QPoint(qRound(box.left() * scale), qRound(box.top() * scale)),
+                     box.size() * scale);
+    };
     for (const TextBox& text : boxes) {
-        const QRect pixels(QPoint(qRound(text.box.left() * scale), qRound(text.box.top() * scale)),
-                           text.box.size() * scale);
+        const QRect pixels = inPixels(text.box);
         QVERIFY2(!pixels.isEmpty() && image.rect().contains(pixels), qPrintable(text.what));
-        const double ratio = textContrast(image, pixels);
+        const double ratio = textContrast(image, pixels, inPixels(text.leftOut));
         QVERIFY2(ratio >= kLeastContrast,
                  qPrintable(QStringLiteral("%1 %2, %3: %4 : 1")
                                 .arg(window->objectName(), state, text.what)
