@@ -1,5 +1,6 @@
 // The About window: its frame, design, credit and note, and the note keeping an edit.
 #include "arial_metrics.h"
+#include "layout/colours.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/memo_box.h"
@@ -45,7 +46,7 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(about()->minimumSize(), about()->maximumSize());
-        QCOMPARE(about()->palette().color(QPalette::Window), QColor(255, 255, 225));
+        QCOMPARE(about()->palette().color(QPalette::Window), QColor(emk::colours::kBackground));
     }
 
     void labels_data()
@@ -53,9 +54,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("title") << "Label1" << false << QColor(0, 78, 152);
-        QTest::newRow("version") << "Label2" << true << QColor(0, 78, 152);
-        QTest::newRow("credit") << "Label3" << false << QColor(0, 128, 0);
+        QTest::newRow("title") << "Label1" << false << QColor(emk::colours::kDesktopBlue);
+        QTest::newRow("version") << "Label2" << true << QColor(emk::colours::kDesktopBlue);
+        QTest::newRow("credit") << "Label3" << false << QColor(emk::colours::kGreen);
     }
     void labels()
     {
@@ -100,7 +101,7 @@ private slots:
         emk::MemoBox* memo = note();
         QVERIFY(!memo->isReadOnly());
         QCOMPARE(memo->font().pixelSize(), 16);
-        QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(memo->palette().color(QPalette::Text), QColor(emk::colours::kBlue));
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));

@@ -2,6 +2,7 @@
 // their vessels, the designed overlaps, and the step table as the pupil uses it.
 #include "arial_metrics.h"
 #include "game_fixture.h"
+#include "layout/colours.h"
 #include "layout/puzzle_layout.h"
 #include "ui/main_menu_window.h"
 #include "ui/memo_box.h"
@@ -55,9 +56,6 @@ bool overlapIsDesigned(const QString& a, const QString& b)
 {
     return kDesignedOverlaps.contains({a, b}) || kDesignedOverlaps.contains({b, a});
 }
-
-// The level bars' fill inside their black outline.
-constexpr QRgb kBarFill = qRgb(231, 205, 118);
 
 // A drag with the left button held, as the pupil drags a header's edge or the header itself.
 void drag(QWidget* widget, QPoint from, QPoint to)
@@ -386,7 +384,8 @@ private slots:
             ++overlaps;
             QVERIFY2(w->childAt(both.center()) == top, qPrintable(upper + " under " + lower));
             if (upper.startsWith(QLatin1String("Shape")))
-                QVERIFY2(shown.pixel((QPointF(both.center()) * scale).toPoint()) == kBarFill,
+                QVERIFY2(shown.pixel((QPointF(both.center()) * scale).toPoint()) ==
+                             emk::colours::kBarFill,
                          qPrintable(upper + " hidden by " + lower));
         }
         QVERIFY(overlaps >= int(design::puzzle(index).vessels.size()));
