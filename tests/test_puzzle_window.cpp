@@ -213,13 +213,9 @@ private slots:
         const int pixels = memo->font().pixelSize();
         QVERIFY(pixels <= 16 && pixels >= 14);
         QVERIFY2(emk::test::drawsInArialMetrics(memo->font()), qPrintable(memo->font().family()));
-        if (pixels < 16) {
-            const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
-            memo->showLines(lines, pixels + 1);
-            const bool largerFits = ui::linesFit(memo);
-            memo->showLines(lines, pixels);
-            QVERIFY(!largerFits);
-        }
+        QVERIFY(ui::linesWouldFit(memo, pixels));
+        if (pixels < 16)
+            QVERIFY(!ui::linesWouldFit(memo, pixels + 1));
         QCOMPARE(memo->frameWidth(), 1);
     }
 

@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -154,17 +156,40 @@ inline void checkPlaced(const QWidget* window, QPoint designed)
         QCOMPARE(window->pos(), designed);
 }
 
-// Whether a text box shows every stored line on a box line of its own, the last of them wholly
-// inside the box, as the pupil sees it.
-inline bool linesFit(const QTextEdit* box)
+// Whether a document shows every stored line on a line of its own, the last of them wholly
+// inside this height.
+inline bool linesFitIn(const QTextDocument* document, int height)
 {
-    const QTextDocument* document = box->document();
     // Asking where the last line ends lays the text out.
     const QRectF last = document->documentLayout()->blockBoundingRect(document->lastBlock());
     int shownLines = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         shownLines += block.layout()->lineCount();
-    return shownLines == document->blockCount() && last.bottom() <= box->viewport()->height();
+    return shownLines == document->blockCount() && last.bottom() <= height;
+}
+
+// Whether a text box shows every stored line on a box line of its own, the last of them wholly
+// inside the box, as the pupil sees it.
+inline bool linesFit(const QTextEdit* box)
+{
+    return linesFitIn(box->document(), box->viewport()->height());
+}
+
+// Whether the box's lines would still fit with its font at another pixel size: a copy of its
+// document laid out at the width of its viewport, the box itself left as it is.
+inline bool linesWouldFit(const QTextEdit* box, int pixelSize)
+{
+    const std::unique_ptr<QTextDocument> copy(box->document()->clone());
+    QFont font = box->font();
+    font.setPixelSize(pixelSize);
+    QTextCursor all(copy.get());
+    all.select(QTextCursor::Document);
+    QTextCharFormat sized;
+    sized.setFont(font);
+    all.mergeCharFormat(sized);
+    copy->setDefaultFont(font);
+    copy->setTextWidth(box->viewport()->width());
+    return linesFitIn(copy.get(), box->viewport()->height());
 }
 
 } // namespace ui
