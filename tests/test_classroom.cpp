@@ -91,10 +91,10 @@ private slots:
             QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         };
         // A main-menu button opens its puzzle.
-        press(child(m_program->mainMenu(), emk::names::menuButton(fixture::Honey)));
+        press(child(m_program->mainMenu(), design::puzzle(fixture::Honey).menuButton));
         QWidget* window = QApplication::activeModalWidget();
         QVERIFY(window);
-        QCOMPARE(window->objectName(), emk::names::puzzleForm(fixture::Honey));
+        QCOMPARE(window->objectName(), design::puzzle(fixture::Honey).form);
         // A pour button pours: "бочка->B" fills B.
         press(ui::pourButton(window, 6));
         QCOMPARE(ui::cellText(ui::stepTable(window), 1, 2), QStringLiteral("5"));
@@ -281,7 +281,7 @@ private slots:
     void aSolveIsAnnounced()
     {
         QWidget* window = ui::openPuzzle(fixture::Jam);
-        QLabel* mark = child<QLabel>(m_program->mainMenu(), emk::names::solvedMark(fixture::Jam));
+        QLabel* mark = child<QLabel>(m_program->mainMenu(), design::puzzle(fixture::Jam).markLabel);
         QCOMPARE(accessibleText(mark, QAccessible::Name), QStringLiteral("не решена"));
         g_events.clear();
         for (int n : design::solution(fixture::Jam))

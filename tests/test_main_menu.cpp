@@ -27,9 +27,9 @@ class TestMainMenu : public QObject {
     emk::MainMenuWindow* menu() const { return m_program->mainMenu(); }
     QPushButton* menuButton(int index) const
     {
-        return child<QPushButton>(menu(), emk::names::menuButton(index));
+        return child<QPushButton>(menu(), design::puzzle(index).menuButton);
     }
-    QLabel* mark(int index) const { return child<QLabel>(menu(), emk::names::solvedMark(index)); }
+    QLabel* mark(int index) const { return child<QLabel>(menu(), design::puzzle(index).markLabel); }
 
 private slots:
     void init()
@@ -167,9 +167,8 @@ private slots:
                               other->mapTo(menu(), other->rect().center()));
             QApplication::processEvents();
             QCOMPARE(QApplication::activeModalWidget(), shown);
-            QCOMPARE(
-                emk::test::topLevelNamed(emk::names::puzzleForm((index + 1) % emk::kPuzzleCount)),
-                nullptr);
+            QCOMPARE(emk::test::topLevelNamed(design::puzzle((index + 1) % emk::kPuzzleCount).form),
+                     nullptr);
 
             for (int button : design::solution(index))
                 QTest::mouseClick(ui::pourButton(form, button), Qt::LeftButton);
