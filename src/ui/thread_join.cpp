@@ -48,6 +48,10 @@ GlobalPoolThreads::GlobalPoolThreads()
 GlobalPoolThreads::~GlobalPoolThreads()
 {
     QThreadPool* pool = QThreadPool::globalInstance();
+#ifndef Q_OS_WIN
+    // Qt's wait is all there is here: no thread needs to be visited for its handle.
+    pool->waitForDone();
+#else
     // The pool keeps at most its maximum of threads and starts a new one only when none is idle,
     // so as many tasks that hold their thread until all have started reach every one of them.
     const int threadCount = std::max(pool->maxThreadCount(), 1);
@@ -65,6 +69,7 @@ GlobalPoolThreads::~GlobalPoolThreads()
     // Wakes the idle threads to end, and forgets them once Qt is done with them.
     pool->waitForDone();
     threads.waitForEnd();
+#endif
 }
 
 } // namespace emk
