@@ -1,19 +1,17 @@
 // Helpers for the rules tests: the puzzles by name, a game's whole state as text, replaying
-// buttons, and the independent expectation of a puzzle built from its texts.
+// buttons, and ways through a puzzle found by the design's rules.
 #pragma once
 
 #include "content/catalogue.h"
-#include "content/moves.h"
 #include "engine/game.h"
-#include "pour_model.h"
+#include "play_search.h"
+#include "puzzle_rows.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <optional>
-#include <set>
 
 namespace fixture {
 
@@ -82,45 +80,13 @@ inline QStringList lastColumn(const emk::Game& game)
     return game.writtenColumns() >= 1 ? column(game, game.writtenColumns()) : QStringList{};
 }
 
-// The expectation worked out from the puzzle's texts alone.
-inline model::PourModel modelOf(const emk::Puzzle& p)
-{
-    QStringList headers, captions;
-    for (int v = 0; v < emk::vesselCount(p); ++v)
-        headers << text(emk::rowHeader(p, v));
-    for (int button = 1; button <= emk::kPourButtons; ++button)
-        captions << text(emk::pourCaption(p, button));
-    QList<int> goal(emk::vesselCount(p), -1);
-    for (const emk::GoalCell& cell : p.goal)
-        goal[cell.vessel] = cell.litres;
-    return model::PourModel(headers, captions, goal);
-}
-
 // The shortest button sequence from a restart that writes a column with exactly these litres,
 // whatever happens to the goal on the way.
 inline std::optional<QList<int>> pathTo(int index, const QStringList& litres)
 {
-    struct Node {
-        emk::Game game;
-        QList<int> buttons;
-    };
-    std::deque<Node> queue{{restarted(index), {}}};
-    std::set<QString> seen;
-    while (!queue.empty()) {
-        Node node = queue.front();
-        queue.pop_front();
-        for (int button = 1; button <= emk::kPourButtons; ++button) {
-            Node next = node;
-            if (next.game.press(button) == emk::PressResult::Refused)
-                continue;
-            next.buttons << button;
-            if (lastColumn(next.game) == litres)
-                return next.buttons;
-            if (seen.insert(lastColumn(next.game).join(',')).second)
-                queue.push_back(next);
-        }
-    }
-    return std::nullopt;
+    return design::shortestPlay(design::oracleOf(index), [&](const design::RulesOracle& o) {
+        return o.column(o.writtenColumns()) == litres;
+    });
 }
 
 } // namespace fixture

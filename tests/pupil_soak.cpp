@@ -1,7 +1,9 @@
-// The pupil's actions, what each must do by the soak's model, and the check of every window.
+// The pupil's actions, what each must do by the design, and the check of every window.
 #include "pupil_soak.h"
 
-#include "top_level.h"
+#include "play_search.h"
+#include "widget_fixture.h"
+#include "window_check.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QThread>
@@ -30,8 +31,6 @@ constexpr int kButtonEdge = 3;
 // Unwinding takes an event or two; this long is a loop that will not end.
 constexpr qint64 kLongestWaitMs = 10000;
 
-const QString kCompletion = QStringLiteral("Молодец! Ты справился с заданием!");
-
 QString formName(int window)
 {
     return QStringLiteral("Form%1").arg(window);
@@ -40,6 +39,16 @@ QString formName(int window)
 int windowNumber(const QWidget* window)
 {
     return window ? window->objectName().mid(4).toInt() : 0;
+}
+
+bool isPuzzle(int window)
+{
+    return window >= kFirstPuzzle && window <= kLastPuzzle;
+}
+
+const design::Puzzle& designOf(int window)
+{
+    return design::puzzle(window - kFirstPuzzle);
 }
 
 // What a key does to the program beyond moving the focus or editing the note: Space presses
@@ -105,21 +114,6 @@ QString keyName(int key, Qt::KeyboardModifiers modifiers)
     return QString::number(key);
 }
 
-// A puzzle's model from what its window shows: rows, capacities, captions.
-PuzzleModel modelOfWindow(int window)
-{
-    QWidget* form = test::topLevelNamed(formName(window));
-    auto* table = form->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
-    QVector<int> capacities;
-    for (int row = 0; row < table->rowCount(); ++row)
-        capacities << capacityOfRowHeader(table->verticalHeaderItem(row)->text());
-    std::array<Pour, kPourButtons> pours{};
-    for (int button = 1; button <= kPourButtons; ++button)
-        pours[button - 1] = pourOfCaption(
-            form->findChild<QPushButton*>(QStringLiteral("Button%1").arg(button))->text());
-    return PuzzleModel(capacities, pours, goalOfWindow(window));
-}
-
 } // namespace
 
 QString Action::describe() const
@@ -157,6 +151,8 @@ PupilSoak::PupilSoak(quint32 seed, int actions, int keptActions)
 SoakReport PupilSoak::run(const std::function<void(int)>& progress)
 {
     m_progress = progress;
+    for (int window = kFirstPuzzle; window <= kLastPuzzle; ++window)
+        m_puzzles << design::RulesOracle(designOf(window));
     QEventLoop loop;
     m_loop = &loop;
     m_baseLoopLevel = QThread::currentThread()->loopLevel() + 1;
@@ -165,6 +161,11 @@ SoakReport PupilSoak::run(const std::function<void(int)>& progress)
     m_loop = nullptr;
     m_report.actions = m_done;
     return m_report;
+}
+
+design::RulesOracle& PupilSoak::puzzleOf(int window)
+{
+    return m_puzzles[window - kFirstPuzzle];
 }
 
 QWidget* PupilSoak::openWindow() const
@@ -274,12 +275,16 @@ void PupilSoak::quitWhenUnwound()
 Action PupilSoak::chooseAction()
 {
     QWidget* top = openWindow();
-    const bool puzzle = m_open >= kFirstPuzzle && m_open <= kLastPuzzle;
+    const bool puzzle = isPuzzle(m_open);
     // Puzzles are played: many actions there are pours, some as a pupil who has been shown the
     // way would press them, enough to solve and to fill the table.
     if (puzzle && random(100) < 40) {
-        const int hinted = random(100) < 40 ? m_puzzles[m_open].hintedButton() : 0;
-        const int button = hinted ? hinted : 1 + random(kPourButtons);
+        const std::optional<QList<int>> way =
+            random(100) < 40
+                ? design::shortestPlay(puzzleOf(m_open),
+                                       [](const design::RulesOracle& o) { return o.solved(); })
+                : std::nullopt;
+        const int button = way ? way->first() : 1 + random(design::kPourButtons);
         const QString pour = QStringLiteral("Button%1").arg(button);
         return clickOn(top, top->findChild<QWidget*>(pour), Qt::LeftButton);
     }
@@ -331,7 +336,8 @@ Action PupilSoak::chooseAction()
         action.window = top->objectName();
         return action;
     }
-    const QString button = QStringLiteral("Button%1").arg(1 + random(puzzle ? 6 : 8));
+    const QString button =
+        QStringLiteral("Button%1").arg(1 + random(puzzle ? 6 : int(design::puzzles().size())));
     QWidget* control = top->findChild<QWidget*>(button);
     if (!control) { // About has no button: its note, then
         const QList<QWidget*> controls = controlsOf(top);
@@ -419,10 +425,14 @@ PupilSoak::Expected PupilSoak::effectAt(QWidget* top, QPoint at) const
 
 PupilSoak::Expected PupilSoak::effectOfButton(const QWidget* top, const QWidget* button) const
 {
+    if (windowNumber(top) == kMainMenu) {
+        for (int window = kFirstPuzzle; window <= kLastPuzzle; ++window)
+            if (designOf(window).menuButton == button->objectName())
+                return {Effect::Open, window};
+        return {};
+    }
     const int number = button->objectName().mid(6).toInt();
-    if (windowNumber(top) == kMainMenu) // Button n opens window n + 1
-        return {Effect::Open, number + 1};
-    if (number == kPourButtons + 1)
+    if (number == design::kPourButtons + 1)
         return {Effect::Restart, 0};
     return {Effect::Press, number};
 }
@@ -434,8 +444,8 @@ void PupilSoak::expect(const Expected& expected)
         return;
     case Effect::Open:
         m_open = expected.value;
-        if (m_puzzles.contains(m_open))
-            m_puzzles[m_open].restart();
+        if (isPuzzle(m_open))
+            puzzleOf(m_open).restart();
         ++m_report.counts[QStringLiteral("opened %1").arg(formName(m_open))];
         return;
     case Effect::Close:
@@ -443,20 +453,20 @@ void PupilSoak::expect(const Expected& expected)
         m_open = kMainMenu;
         return;
     case Effect::Restart:
-        m_puzzles[m_open].restart();
+        puzzleOf(m_open).restart();
         ++m_report.counts[QStringLiteral("restarted")];
         return;
     case Effect::Press: {
-        PuzzleModel& puzzle = m_puzzles[m_open];
+        design::RulesOracle& puzzle = puzzleOf(m_open);
         if (puzzle.solved()) // the pour buttons are locked
             return;
         const int fullTables = puzzle.fullTables();
-        const Press result = puzzle.press(expected.value);
-        if (result == Press::Solved)
+        const design::Press result = puzzle.press(expected.value);
+        if (result == design::Press::Solved)
             m_marked.insert(m_open);
-        ++m_report.counts[result == Press::Refused ? QStringLiteral("refused")
-                          : result == Press::Moved ? QStringLiteral("moved")
-                                                   : QStringLiteral("solved")];
+        ++m_report.counts[result == design::Press::Refused ? QStringLiteral("refused")
+                          : result == design::Press::Moved ? QStringLiteral("moved")
+                                                           : QStringLiteral("solved")];
         if (puzzle.fullTables() > fullTables)
             ++m_report.counts[QStringLiteral("full table")];
         return;
@@ -503,9 +513,6 @@ QString PupilSoak::verify()
     if (open != expectedOpen)
         return QStringLiteral("open windows are [%1], expected [%2]")
             .arg(open.join(QLatin1Char(' ')), expectedOpen.join(QLatin1Char(' ')));
-    // A puzzle window is built at its first opening, restarted: so is its model.
-    if (m_open >= kFirstPuzzle && m_open <= kLastPuzzle && !m_puzzles.contains(m_open))
-        m_puzzles[m_open] = modelOfWindow(m_open);
     QWidget* menu = test::topLevelNamed(formName(kMainMenu));
     if (!menu->isVisible())
         return QStringLiteral("the main menu is gone");
@@ -514,15 +521,19 @@ QString PupilSoak::verify()
         return QStringLiteral("the modal window is %1")
             .arg(modal ? modal->objectName() : QStringLiteral("none"));
     for (int window = kFirstPuzzle; window <= kLastPuzzle; ++window) {
-        auto* mark = menu->findChild<QLabel*>(QStringLiteral("Label%1").arg(window));
-        const QString expected = m_marked.contains(window) ? QStringLiteral("+") : QString();
+        const design::Puzzle& puzzle = designOf(window);
+        auto* mark = ui::child<QLabel>(menu, puzzle.markLabel);
+        const QString expected = m_marked.contains(window) ? design::kSolvedMark : QString();
         if (mark->text() != expected)
             return QStringLiteral("mark of %1 is \"%2\"").arg(formName(window), mark->text());
-        auto* button = menu->findChild<QPushButton*>(QStringLiteral("Button%1").arg(window - 1));
+        auto* button = ui::child<QPushButton>(menu, puzzle.menuButton);
         if (!button->isEnabled())
             return QStringLiteral("main menu %1 disabled").arg(button->objectName());
+        if (button->text() != puzzle.menuCaption)
+            return QStringLiteral("main menu %1 says \"%2\"")
+                .arg(button->objectName(), button->text());
     }
-    if (m_puzzles.contains(m_open))
+    if (isPuzzle(m_open))
         return verifyPuzzle(m_open);
     if (m_open == kAbout &&
         openWindow()->findChild<QTextEdit*>(QStringLiteral("Memo1"))->isReadOnly())
@@ -532,83 +543,12 @@ QString PupilSoak::verify()
 
 QString PupilSoak::verifyPuzzle(int window)
 {
-    const PuzzleModel& puzzle = m_puzzles[window];
-    QWidget* form = test::topLevelNamed(formName(window));
-    const QString where = formName(window) + QLatin1Char(' ');
-    auto* table = form->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
-    for (int column = 1; column <= kStepColumns; ++column)
-        for (int row = 1; row <= puzzle.vessels(); ++row) {
-            const QTableWidgetItem* item = table->item(row - 1, column - 1);
-            const QString shown = item ? item->text() : QString();
-            if (shown != puzzle.cell(column, row)) {
-                QString rows;
-                for (int r = 1; r <= puzzle.vessels(); ++r) {
-                    rows += QStringLiteral("\n  row %1 shown   ").arg(r);
-                    for (int c = 1; c <= kStepColumns; ++c) {
-                        const QTableWidgetItem* cell = table->item(r - 1, c - 1);
-                        rows +=
-                            (cell && !cell->text().isEmpty() ? cell->text() : QStringLiteral(".")) +
-                            QLatin1Char(' ');
-                    }
-                    rows += QStringLiteral("\n  row %1 expected ").arg(r);
-                    for (int c = 1; c <= kStepColumns; ++c) {
-                        const QString cell = puzzle.cell(c, r);
-                        rows += (cell.isEmpty() ? QStringLiteral(".") : cell) + QLatin1Char(' ');
-                    }
-                }
-                return where + QStringLiteral("cell (%1, %2) is \"%3\", expected \"%4\"%5")
-                                   .arg(column)
-                                   .arg(row)
-                                   .arg(shown, puzzle.cell(column, row), rows);
-            }
-        }
-
-    // One scale for the window and a fixed bottom line per vessel, learnt from the first bars.
-    int& scale = m_pixelsPerLitre[window];
-    if (!m_bottomLines.contains(window))
-        m_bottomLines[window] = {-1, -1, -1};
-    for (int vessel = 0; vessel < puzzle.vessels(); ++vessel) {
-        const QWidget* bar = form->findChild<QWidget*>(QStringLiteral("Shape%1").arg(vessel + 1));
-        const bool shown = !bar->isHidden() && bar->height() > 0;
-        const int litres = puzzle.litres(vessel);
-        const QString which = where + bar->objectName();
-        if (litres == 0) {
-            if (shown)
-                return which + QStringLiteral(" shows %1 px, expected empty").arg(bar->height());
-            continue;
-        }
-        if (!shown)
-            return which + QStringLiteral(" shows nothing, expected %1 L").arg(litres);
-        if (scale == 0 && bar->height() % litres == 0)
-            scale = bar->height() / litres;
-        if (bar->height() != litres * scale)
-            return which + QStringLiteral(" is %1 px for %2 L at %3 px a litre")
-                               .arg(bar->height())
-                               .arg(litres)
-                               .arg(scale);
-        int& bottom = m_bottomLines[window][vessel];
-        if (bottom < 0)
-            bottom = bar->y() + bar->height();
-        if (bar->y() + bar->height() != bottom)
-            return which + QStringLiteral(" ends at %1, its bottom line is %2")
-                               .arg(bar->y() + bar->height())
-                               .arg(bottom);
-        if (!form->rect().contains(bar->geometry()))
-            return which + QStringLiteral(" leaves its window");
-    }
-
-    for (int button = 1; button <= kPourButtons + 1; ++button) {
-        auto* pour = form->findChild<QPushButton*>(QStringLiteral("Button%1").arg(button));
-        const bool enabled = button > kPourButtons || !puzzle.solved();
-        if (pour->isEnabled() != enabled)
-            return where + pour->objectName() +
-                   (enabled ? QStringLiteral(" disabled") : QStringLiteral(" enabled"));
-    }
-    const QString message = form->findChild<QLabel*>(QStringLiteral("Label3"))->text();
-    const QString expected = puzzle.solved() ? kCompletion : QString();
-    if (message != expected)
-        return where + QStringLiteral("message \"%1\", expected \"%2\"").arg(message, expected);
-    return {};
+    const design::RulesOracle& puzzle = puzzleOf(window);
+    const QWidget* form = test::topLevelNamed(formName(window));
+    QString differs = ui::textsDiffer(form, puzzle.puzzle());
+    if (differs.isEmpty())
+        differs = ui::stateDiffers(form, puzzle);
+    return differs.isEmpty() ? QString() : formName(window) + QLatin1Char(' ') + differs;
 }
 
 } // namespace emk::soak

@@ -1,7 +1,7 @@
 // A seeded restless pupil over every window of a running program, checked after every action.
 #pragma once
 
-#include "soak_model.h"
+#include "rules_oracle.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -72,6 +72,7 @@ private:
 
     QString verify();
     QString verifyPuzzle(int window);
+    design::RulesOracle& puzzleOf(int window);
 
     int random(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
     QWidget* openWindow() const;
@@ -92,14 +93,11 @@ private:
     int m_recorded = 0;
     SoakReport m_report;
 
-    // The expectation: which window is open, each puzzle's state, the marks.
+    // The expectation, from the design alone: which window is open, each puzzle's state by the
+    // design's rules (Form2 first), the marks.
     int m_open = 1;
-    QMap<int, PuzzleModel> m_puzzles;
+    QList<design::RulesOracle> m_puzzles;
     QSet<int> m_marked;
-    // Learnt from the first bar seen full enough, then held: one scale per window, one bottom
-    // line per vessel.
-    QMap<int, int> m_pixelsPerLitre;
-    QMap<int, std::array<int, 3>> m_bottomLines;
 };
 
 } // namespace emk::soak

@@ -1,5 +1,6 @@
 // The About window: its frame, design, credit and note, and the note keeping an edit.
 #include "arial_metrics.h"
+#include "layout/colours.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/memo_box.h"
@@ -21,7 +22,7 @@ class TestAboutWindow : public QObject {
     // Once opened: the window is built at its first opening.
     static emk::AboutWindow* about()
     {
-        return qobject_cast<emk::AboutWindow*>(ui::topLevel(QStringLiteral("Form10")));
+        return qobject_cast<emk::AboutWindow*>(emk::test::topLevelNamed(QStringLiteral("Form10")));
     }
     template <typename T = QWidget> T* control(const char* name) const
     {
@@ -31,12 +32,7 @@ class TestAboutWindow : public QObject {
     void openFromMenu() const { ui::openFromMenu(m_program->mainMenu(), 10); }
 
 private slots:
-    void init()
-    {
-        ui::failOnMissingPictures();
-        m_program = std::make_unique<emk::Program>();
-        m_program->mainMenu()->show();
-    }
+    void init() { m_program = ui::startProgram(); }
     void cleanup() { m_program.reset(); }
 
     void toolWindowThatCannotBeResized()
@@ -50,7 +46,7 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(about()->minimumSize(), about()->maximumSize());
-        QCOMPARE(about()->palette().color(QPalette::Window), QColor(255, 255, 225));
+        QCOMPARE(about()->palette().color(QPalette::Window), QColor(emk::colours::kBackground));
     }
 
     void labels_data()
@@ -58,9 +54,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("title") << "Label1" << false << QColor(0, 78, 152);
-        QTest::newRow("version") << "Label2" << true << QColor(0, 78, 152);
-        QTest::newRow("credit") << "Label3" << false << QColor(0, 128, 0);
+        QTest::newRow("title") << "Label1" << false << QColor(emk::colours::kDesktopBlue);
+        QTest::newRow("version") << "Label2" << true << QColor(emk::colours::kDesktopBlue);
+        QTest::newRow("credit") << "Label3" << false << QColor(emk::colours::kGreen);
     }
     void labels()
     {
@@ -105,7 +101,7 @@ private slots:
         emk::MemoBox* memo = note();
         QVERIFY(!memo->isReadOnly());
         QCOMPARE(memo->font().pixelSize(), 16);
-        QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(memo->palette().color(QPalette::Text), QColor(emk::colours::kBlue));
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));

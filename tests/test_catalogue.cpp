@@ -1,89 +1,46 @@
 // The catalogue's texts as the pupil reads them, and the facts the rules rely on.
+#include "content/moves.h"
 #include "game_fixture.h"
 
 #include <QTest>
 
 using namespace emk;
 using namespace fixture;
+using design::addPuzzleColumn;
 
 class TestCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
-    // Captions, row headers and the story's length, as each window shows them; the pour
-    // captions and row headers are made from the moves and the capacities.
-    void texts_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("menuCaption");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("storyLines");
-        QTest::addColumn<QStringList>("rowHeaders");
-        QTest::addColumn<QStringList>("pourCaptions");
-
-        // The vessel C letter written as its code point, so a Latin C cannot pass for it.
-        const QStringList three = {"A->B",      "A->\u0421", "B->A",
-                                   "B->\u0421", "\u0421->A", "\u0421->B"};
-        QTest::newRow("honey") << int(Honey) << "Винни-Пух и пчелы"
-                               << "Винни-Пух и пчелы" << 6
-                               << QStringList{"3-литровый", "5-литровый"}
-                               << QStringList{"A->B",     "A->бочка", "B->A",
-                                              "B->бочка", "бочка->A", "бочка->B"};
-        QTest::newRow("heroes") << int(Heroes) << "Бэтмен и Человек-Паук"
-                                << "Бэтмен и Человек-Паук" << 6
-                                << QStringList{"5-литровый", "8-литровый"}
-                                << QStringList{"A->B",        "A->источник", "B->A",
-                                               "B->источник", "источник->A", "источник->B"};
-        QTest::newRow("milk") << int(Milk) << "Простоквашино*"
-                              << "Молоко из простоквашино" << 7
-                              << QStringList{"3-литровый", "5-литровый", "8-литровый"} << three;
-        QTest::newRow("fence") << int(Fence) << "Том Сойер*"
-                               << "Том Сойер" << 6
-                               << QStringList{"5-литровый", "8-литровый", "12-литровый"} << three;
-        QTest::newRow("jam") << int(Jam) << "Карлсон и варенье"
-                             << "Карлсон и варенье" << 5
-                             << QStringList{"3-литровый", "4-литровый", "7-литровый"} << three;
-        QTest::newRow("potion") << int(Potion) << "Гарри Поттер"
-                                << "Гарри Поттер" << 4
-                                << QStringList{"1-литровый", "5-литровый", "6-литровый"} << three;
-        QTest::newRow("soup") << int(Soup) << "Шрек и Фиона"
-                              << "Шрек и Фиона" << 5 << QStringList{"3-литровый", "7-литровый"}
-                              << QStringList{"A->B",      "A->родник", "B->A",
-                                             "B->родник", "родник->A", "родник->B"};
-        QTest::newRow("sponge") << int(Sponge) << "Губка Боб*"
-                                << "Губка Боб" << 2 << QStringList{"5-литровый", "7-литровый"}
-                                << QStringList{"A->B",        "A->раковина", "B->A",
-                                               "B->раковина", "кран->A",     "кран->B"};
-    }
-    void texts()
+    // Captions, row headers, capacities, goals and the story's length as the design gives
+    // them; the pour captions and row headers are made from the moves and the capacities.
+    void agreesWithTheDesign_data() { addPuzzleColumn(); }
+    void agreesWithTheDesign()
     {
         QFETCH(int, index);
-        QFETCH(QString, menuCaption);
-        QFETCH(QString, caption);
-        QFETCH(int, storyLines);
-        QFETCH(QStringList, rowHeaders);
-        QFETCH(QStringList, pourCaptions);
-
         const emk::Puzzle& p = puzzle(index);
-        QCOMPARE(text(p.menuCaption), menuCaption);
-        QCOMPARE(text(p.caption), caption);
-        QCOMPARE(int(p.story.size()), storyLines);
-        QStringList headers, captions;
-        for (int v = 0; v < vesselCount(p); ++v)
-            headers << text(rowHeader(p, v));
+        const design::Puzzle& expected = design::puzzle(index);
+        QCOMPARE(text(p.menuCaption), expected.menuCaption);
+        QCOMPARE(text(p.caption), expected.caption);
+        QCOMPARE(int(p.story.size()), expected.storyLines);
+        QCOMPARE(vesselCount(p), int(expected.vessels.size()));
+        for (int v = 0; v < vesselCount(p); ++v) {
+            QCOMPARE(text(rowHeader(p, v)), expected.vessels[v].rowHeader);
+            QCOMPARE(capacity(p, v), expected.vessels[v].capacity);
+        }
+        QStringList captions;
         for (int button = 1; button <= kPourButtons; ++button)
             captions << text(pourCaption(p, button));
-        QCOMPARE(headers, rowHeaders);
-        QCOMPARE(captions, pourCaptions);
+        QCOMPARE(captions, expected.pourCaptions);
+        QCOMPARE(int(p.goal.size()), int(expected.goal.size()));
+        for (std::size_t cell = 0; cell < p.goal.size(); ++cell) {
+            QCOMPARE(int(p.goal[cell].vessel) + 1, expected.goal[qsizetype(cell)].row);
+            QCOMPARE(QString::number(p.goal[cell].litres), expected.goal[qsizetype(cell)].text);
+        }
     }
 
     // What the rules take for granted of every puzzle.
-    void puzzlesAreWellFormed_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int index = 0; index < kPuzzleCount; ++index)
-            QTest::newRow(qPrintable(text(puzzle(index).caption))) << index;
-    }
+    void puzzlesAreWellFormed_data() { addPuzzleColumn(); }
     void puzzlesAreWellFormed()
     {
         QFETCH(int, index);
@@ -170,11 +127,6 @@ private slots:
                 QCOMPARE(line.back() == ' ', !last7);
                 QVERIFY(line.size() < 2 || line[line.size() - 2] != ' ');
             }
-    }
-
-    void completionMessage()
-    {
-        QCOMPARE(text(kCompletionMessage), QString("Молодец! Ты справился с заданием!"));
     }
 };
 

@@ -1,6 +1,5 @@
 // What a classroom expects of the windows: Enter on buttons, the focus after a solve, the plan
 // copied out, a screen reader's view, small screens and dark desktops.
-#include "engine/solver.h"
 #include "game_fixture.h"
 #include "ui/about_window.h"
 #include "ui/look.h"
@@ -9,7 +8,6 @@
 #include "ui/placement.h"
 #include "ui/program.h"
 #include "ui/puzzle_window.h"
-#include "ui/step_table.h"
 #include "widget_fixture.h"
 
 #include <QAccessible>
@@ -50,46 +48,12 @@ bool hasCyrillic(const QString& text)
     return false;
 }
 
-// The cells of a copied HTML table, row by row, as a word processor reads them.
-QList<QStringList> htmlTable(const QString& html)
-{
-    QList<QStringList> rows;
-    QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
-    QRegularExpression cell(QStringLiteral("<t[hd]>(.*?)</t[hd]>"));
-    for (auto r = row.globalMatch(html); r.hasNext();) {
-        QStringList cells;
-        const QString inside = r.next().captured(1);
-        for (auto c = cell.globalMatch(inside); c.hasNext();)
-            cells << c.next().captured(1);
-        rows << cells;
-    }
-    return rows;
-}
-
-QList<QStringList> textTable(const QString& text)
-{
-    QList<QStringList> rows;
-    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        rows << line.split(QLatin1Char('\t'));
-    return rows;
-}
-
 } // namespace
 
 class TestClassroom : public QObject {
     Q_OBJECT
 
     std::unique_ptr<emk::Program> m_program;
-
-    QWidget* opened(int index) { return ui::openFromMenu(m_program->mainMenu(), index + 2); }
-    static QPushButton* button(QWidget* window, int n)
-    {
-        return child<QPushButton>(window, emk::names::numbered("Button", n));
-    }
-    static emk::StepTable* table(QWidget* window)
-    {
-        return child<emk::StepTable>(window, "StringGrid1");
-    }
 
 private slots:
     void initTestCase()
@@ -127,38 +91,36 @@ private slots:
             QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         };
         // A main-menu button opens its puzzle.
-        press(child(m_program->mainMenu(), emk::names::menuButton(fixture::Honey)));
+        press(child(m_program->mainMenu(), design::puzzle(fixture::Honey).menuButton));
         QWidget* window = QApplication::activeModalWidget();
         QVERIFY(window);
-        QCOMPARE(window->objectName(), emk::names::puzzleForm(fixture::Honey));
+        QCOMPARE(window->objectName(), design::puzzle(fixture::Honey).form);
         // A pour button pours: "бочка->B" fills B.
-        press(button(window, 6));
-        QCOMPARE(ui::cellText(table(window), 1, 2), QStringLiteral("5"));
+        press(ui::pourButton(window, 6));
+        QCOMPARE(ui::cellText(ui::stepTable(window), 1, 2), QStringLiteral("5"));
         // "Заново" starts afresh.
-        press(button(window, 7));
-        QCOMPARE(ui::cellText(table(window), 1, 2), QString());
+        press(ui::pourButton(window, 7));
+        QCOMPARE(ui::cellText(ui::stepTable(window), 1, 2), QString());
         // With Ctrl held it is no press.
-        button(window, 6)->setFocus();
-        QTest::keyClick(button(window, 6), Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(ui::cellText(table(window), 1, 2), QString());
+        ui::pourButton(window, 6)->setFocus();
+        QTest::keyClick(ui::pourButton(window, 6), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(ui::cellText(ui::stepTable(window), 1, 2), QString());
     }
 
     // Solving with the keyboard locks the focused pour button; the focus goes to "Заново", not
     // into the step table.
     void aSolveLeavesTheFocusOnRestart()
     {
-        QWidget* window = opened(fixture::Jam);
-        const std::vector<int> solution =
-            emk::shortestSolution(fixture::puzzle(fixture::Jam)).value();
-        for (int n : solution) {
-            button(window, n)->setFocus();
-            QTest::keyClick(button(window, n), Qt::Key_Space);
+        QWidget* window = ui::openPuzzle(fixture::Jam);
+        for (int n : design::solution(fixture::Jam)) {
+            ui::pourButton(window, n)->setFocus();
+            QTest::keyClick(ui::pourButton(window, n), Qt::Key_Space);
         }
-        QVERIFY(!button(window, 3)->isEnabled());
-        QCOMPARE(window->focusWidget(), button(window, 7));
-        QVERIFY(table(window)->selectedItems().isEmpty());
-        QTest::keyClick(button(window, 7), Qt::Key_Return);
-        QVERIFY(button(window, 3)->isEnabled());
+        QVERIFY(!ui::pourButton(window, 3)->isEnabled());
+        QCOMPARE(window->focusWidget(), ui::pourButton(window, 7));
+        QVERIFY(ui::stepTable(window)->selectionModel()->selectedIndexes().isEmpty());
+        QTest::keyClick(ui::pourButton(window, 7), Qt::Key_Return);
+        QVERIFY(ui::pourButton(window, 3)->isEnabled());
     }
 
     // Ctrl+C and "Копировать" copy the plan as the pupil sees it: one cell or none selected
@@ -189,18 +151,18 @@ private slots:
         QFETCH(QList<int>, selection);
         QFETCH(bool, byMenu);
         QFETCH(QList<QStringList>, expected);
-        QWidget* window = opened(fixture::Jam);
-        QTest::mouseClick(button(window, 6), Qt::LeftButton); // С->B
-        QTest::mouseClick(button(window, 3), Qt::LeftButton); // B->A
-        emk::StepTable* t = table(window);
+        QWidget* window = ui::openPuzzle(fixture::Jam);
+        QTest::mouseClick(ui::pourButton(window, 6), Qt::LeftButton); // С->B
+        QTest::mouseClick(ui::pourButton(window, 3), Qt::LeftButton); // B->A
+        QTableView* t = ui::stepTable(window);
         QApplication::clipboard()->clear();
         t->setFocus();
         t->clearSelection();
         if (!selection.isEmpty()) {
-            t->setCurrentCell(selection[1] - 1, selection[0] - 1);
-            t->setRangeSelected(QTableWidgetSelectionRange(selection[1] - 1, selection[0] - 1,
-                                                           selection[3] - 1, selection[2] - 1),
-                                true);
+            const QModelIndex from = t->model()->index(selection[1] - 1, selection[0] - 1);
+            const QModelIndex to = t->model()->index(selection[3] - 1, selection[2] - 1);
+            t->setCurrentIndex(from);
+            t->selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::Select);
         }
         if (byMenu) {
             QAction* copy = nullptr;
@@ -215,9 +177,9 @@ private slots:
         }
         const QMimeData* copied = QApplication::clipboard()->mimeData();
         QVERIFY(copied);
-        QCOMPARE(textTable(copied->text()), expected);
+        QCOMPARE(ui::plainTableRows(copied->text()), expected);
         QVERIFY(copied->hasHtml());
-        QCOMPARE(htmlTable(copied->html()), expected);
+        QCOMPARE(ui::htmlTableRows(copied->html()), expected);
     }
 
     // Ctrl+A selects every written cell and nothing beyond, up to a table written to its last
@@ -228,29 +190,30 @@ private slots:
         QTest::addColumn<QList<int>>("buttons");
         QTest::addColumn<int>("written");
         QTest::newRow("three moves") << int(fixture::Honey) << QList<int>{6, 3, 2} << 3;
-        QList<int> roundTrip; // С->A, A->B, B->С: back where it started
-        for (int i = 0; i < 5; ++i)
-            roundTrip << 5 << 1 << 4;
         QTest::newRow("goal met in column 24")
-            << int(fixture::Milk) << roundTrip + QList<int>{5, 2, 6, 3, 2, 3, 6, 3} << 24;
+            << int(fixture::Milk)
+            << design::playSolvedInColumn(fixture::Milk, design::kStepColumns)
+                   .value_or(QList<int>{})
+            << design::kStepColumns;
     }
     void selectAllTakesTheWrittenPart()
     {
         QFETCH(int, index);
         QFETCH(QList<int>, buttons);
         QFETCH(int, written);
-        QWidget* window = opened(index);
-        emk::StepTable* t = table(window);
+        QWidget* window = ui::openPuzzle(index);
+        QTableView* t = ui::stepTable(window);
         for (int n : buttons)
-            QTest::mouseClick(button(window, n), Qt::LeftButton);
+            QTest::mouseClick(ui::pourButton(window, n), Qt::LeftButton);
         t->setFocus();
         QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+        const QModelIndexList selected = t->selectionModel()->selectedIndexes();
         QSet<int> columns;
-        for (QTableWidgetItem* item : t->selectedItems()) {
-            QVERIFY(!item->text().isEmpty());
-            columns.insert(item->column() + 1);
+        for (const QModelIndex& cell : selected) {
+            QVERIFY(!cell.data().toString().isEmpty());
+            columns.insert(cell.column() + 1);
         }
-        QCOMPARE(t->selectedItems().size(), written * t->rowCount());
+        QCOMPARE(selected.size(), written * t->model()->rowCount());
         QCOMPARE(columns.size(), written);
     }
 
@@ -290,25 +253,25 @@ private slots:
 
     void vesselsSayWhatTheyHold()
     {
-        QWidget* window = opened(fixture::Honey);
+        QWidget* window = ui::openPuzzle(fixture::Honey);
         QWidget* vesselB = child(window, "Image3");
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(vesselB);
         QVERIFY(face && face->valueInterface());
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Сосуд B, 0 литров из 5"));
         g_events.clear();
-        QTest::mouseClick(button(window, 6), Qt::LeftButton); // fill B
+        QTest::mouseClick(ui::pourButton(window, 6), Qt::LeftButton); // fill B
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Сосуд B, 5 литров из 5"));
         QCOMPARE(face->valueInterface()->currentValue().toInt(), 5);
         QCOMPARE(face->valueInterface()->maximumValue().toInt(), 5);
         QVERIFY(g_events.contains({QStringLiteral("Image3"), QAccessible::ValueChanged}));
         QVERIFY(!g_events.contains({QStringLiteral("Image1"), QAccessible::ValueChanged}));
-        QTest::mouseClick(button(window, 3), Qt::LeftButton); // B->A leaves 2 in B, 3 in A
+        QTest::mouseClick(ui::pourButton(window, 3), Qt::LeftButton); // B->A leaves 2 in B, 3 in A
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Сосуд B, 2 литра из 5"));
         QCOMPARE(accessibleText(child(window, "Image1"), QAccessible::Name),
                  QStringLiteral("Сосуд A, 3 литра из 3"));
-        QCOMPARE(accessibleText(button(window, 3), QAccessible::Description),
+        QCOMPARE(accessibleText(ui::pourButton(window, 3), QAccessible::Description),
                  QStringLiteral("Перелить из B в A"));
-        QCOMPARE(accessibleText(button(window, 5), QAccessible::Description),
+        QCOMPARE(accessibleText(ui::pourButton(window, 5), QAccessible::Description),
                  QStringLiteral("Наполнить A доверху"));
         QCOMPARE(accessibleText(child(window, "Image4"), QAccessible::Name).left(8),
                  QStringLiteral("Рисунок:"));
@@ -317,17 +280,15 @@ private slots:
     // The completion is announced when it appears; the main menu's mark says "решена".
     void aSolveIsAnnounced()
     {
-        QWidget* window = opened(fixture::Jam);
-        QLabel* mark = child<QLabel>(m_program->mainMenu(), emk::names::solvedMark(fixture::Jam));
+        QWidget* window = ui::openPuzzle(fixture::Jam);
+        QLabel* mark = child<QLabel>(m_program->mainMenu(), design::puzzle(fixture::Jam).markLabel);
         QCOMPARE(accessibleText(mark, QAccessible::Name), QStringLiteral("не решена"));
         g_events.clear();
-        const std::vector<int> solution =
-            emk::shortestSolution(fixture::puzzle(fixture::Jam)).value();
-        for (int n : solution)
-            QTest::mouseClick(button(window, n), Qt::LeftButton);
+        for (int n : design::solution(fixture::Jam))
+            QTest::mouseClick(ui::pourButton(window, n), Qt::LeftButton);
         QVERIFY(g_events.contains({QStringLiteral("Label3"), QAccessible::Alert}));
         QCOMPARE(accessibleText(child(window, "Label3"), QAccessible::Name),
-                 text(emk::kCompletionMessage));
+                 design::kCompletionMessage);
         QCOMPARE(accessibleText(mark, QAccessible::Name), QStringLiteral("решена"));
         QVERIFY(g_events.contains({mark->objectName(), QAccessible::NameChanged}));
     }
@@ -335,8 +296,8 @@ private slots:
     // The step table's cells carry their headers for a screen reader.
     void tableCellsKnowTheirHeaders()
     {
-        QWidget* window = opened(fixture::Milk);
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(table(window));
+        QWidget* window = ui::openPuzzle(fixture::Milk);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(ui::stepTable(window));
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Таблица ходов"));
         QAccessibleTableInterface* grid = face->tableInterface();
@@ -382,7 +343,7 @@ private slots:
         windows.append({about, about->designedPosition()});
         about->close();
         for (int index = 0; index < emk::kPuzzleCount; ++index) {
-            auto* puzzle = qobject_cast<emk::PuzzleWindow*>(opened(index));
+            auto* puzzle = qobject_cast<emk::PuzzleWindow*>(ui::openPuzzle(index));
             QVERIFY(puzzle);
             windows.append({puzzle, puzzle->designedPosition()});
             puzzle->close();
@@ -452,7 +413,7 @@ private slots:
         QWidget* about = ui::openFromMenu(m_program->mainMenu(), 10);
         QVERIFY(about);
         about->close();
-        QWidget* potion = opened(fixture::Potion);
+        QWidget* potion = ui::openPuzzle(fixture::Potion);
         QVERIFY(potion);
         for (QWidget* window : {static_cast<QWidget*>(m_program->mainMenu()), about, potion})
             QCOMPARE(window->palette().color(QPalette::Window), background);

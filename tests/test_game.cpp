@@ -7,25 +7,7 @@
 
 using namespace emk;
 using namespace fixture;
-
-namespace {
-
-void addPuzzleColumn()
-{
-    QTest::addColumn<int>("index");
-    for (int index = 0; index < kPuzzleCount; ++index)
-        QTest::newRow(qPrintable(text(puzzle(index).caption))) << index;
-}
-
-QString buttonList(const QList<int>& buttons)
-{
-    QStringList list;
-    for (int b : buttons)
-        list << QString::number(b);
-    return list.join(' ');
-}
-
-} // namespace
+using design::addPuzzleColumn;
 
 class TestGame : public QObject {
     Q_OBJECT
@@ -248,7 +230,8 @@ private slots:
     }
 
     // A full table: 24 moves in a two-vessel puzzle, 23 in a three-vessel one. Filler moves
-    // that never meet the goal and end where they started, then optionally a solution.
+    // that never meet the goal and end where they started, or a play that meets the goal just
+    // in the last column.
     void fullTable_data()
     {
         QTest::addColumn<int>("index");
@@ -260,7 +243,8 @@ private slots:
             fillAndEmptyA << 5 << 2;
         QTest::newRow("honey 24 moves") << int(Honey) << fillAndEmptyA << false;
         QTest::newRow("honey goal in column 24")
-            << int(Honey) << fillAndEmptyA.mid(0, 18) + QList<int>{6, 3, 2, 3, 6, 3} << true;
+            << int(Honey) << design::playSolvedInColumn(Honey, kStepColumns).value_or(QList<int>{})
+            << true;
 
         QList<int> roundTrip; // С->A, A->B, B->С: back to the start, B never above 3
         for (int i = 0; i < 7; ++i)
@@ -268,7 +252,7 @@ private slots:
         QTest::newRow("milk 23 moves")
             << int(Milk) << roundTrip.mid(0, 21) + QList<int>{5, 2} << false;
         QTest::newRow("milk goal in column 24")
-            << int(Milk) << roundTrip.mid(0, 15) + QList<int>{5, 2} + QList<int>{6, 3, 2, 3, 6, 3}
+            << int(Milk) << design::playSolvedInColumn(Milk, kStepColumns).value_or(QList<int>{})
             << true;
     }
     void fullTable()
@@ -302,17 +286,17 @@ private slots:
     }
 
     // Random presses over every puzzle, each game checked after every press against the
-    // expectation worked out from the puzzle's texts.
-    void randomPlayAgreesWithTheTexts_data()
+    // design's rules played on the design's numbers.
+    void randomPlayAgreesWithTheDesign_data()
     {
         addPuzzleColumn();
     }
-    void randomPlayAgreesWithTheTexts()
+    void randomPlayAgreesWithTheDesign()
     {
         QFETCH(int, index);
         std::mt19937 random(20261216u + unsigned(index));
         Game game = restarted(index);
-        model::PourModel expected = modelOf(puzzle(index));
+        design::RulesOracle expected = design::oracleOf(index);
         QList<int> pressed;
         for (int step = 0; step < 3000; ++step) {
             if (game.solved() || random() % 200 == 0) {
@@ -323,14 +307,13 @@ private slots:
             const int button = int(random() % kPourButtons) + 1;
             pressed << button;
             const bool moved = game.press(button) != PressResult::Refused;
-            QCOMPARE(moved, expected.press(button));
+            QCOMPARE(moved, expected.press(button) != design::Press::Refused);
             QCOMPARE(game.solved(), expected.solved());
-            const QList<QStringList> table = expected.columns();
             for (int c = 1; c <= kStepColumns; ++c)
-                if (column(game, c) != table[c - 1])
-                    QFAIL(qPrintable(QString("column %1 differs after buttons %2 (0 = restart)")
+                if (column(game, c) != expected.column(c))
+                    QFAIL(qPrintable(QString("column %1 differs after %2")
                                          .arg(c)
-                                         .arg(buttonList(pressed))));
+                                         .arg(design::describePlay(pressed))));
         }
     }
 };

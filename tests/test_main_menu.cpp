@@ -1,14 +1,12 @@
 // The main menu: its buttons and marks as the pupil sees them, each puzzle opened through its
 // button, application-modal, and the end of the run.
 #include "arial_metrics.h"
-#include "engine/solver.h"
 #include "game_fixture.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/names.h"
 #include "ui/program.h"
 #include "ui/puzzle_window.h"
-#include "ui/step_table.h"
 #include "widget_fixture.h"
 
 #include <QAction>
@@ -29,21 +27,14 @@ class TestMainMenu : public QObject {
     emk::MainMenuWindow* menu() const { return m_program->mainMenu(); }
     QPushButton* menuButton(int index) const
     {
-        return child<QPushButton>(menu(), emk::names::menuButton(index));
+        return child<QPushButton>(menu(), design::puzzle(index).menuButton);
     }
-    QLabel* mark(int index) const { return child<QLabel>(menu(), emk::names::solvedMark(index)); }
-    QWidget* openByButton(int index) const
-    {
-        QTest::mouseClick(menuButton(index), Qt::LeftButton);
-        return QApplication::activeModalWidget();
-    }
+    QLabel* mark(int index) const { return child<QLabel>(menu(), design::puzzle(index).markLabel); }
 
 private slots:
     void init()
     {
-        ui::failOnMissingPictures();
-        m_program = std::make_unique<emk::Program>();
-        menu()->show();
+        m_program = ui::startProgram();
         QVERIFY(QTest::qWaitForWindowExposed(menu()));
     }
     void cleanup() { m_program.reset(); }
@@ -51,9 +42,9 @@ private slots:
     // The other windows are built when the pupil first opens them.
     void startsWithTheMainMenuAlone()
     {
-        QVERIFY(ui::topLevel(QStringLiteral("Form1"))->isVisible());
+        QVERIFY(emk::test::topLevelNamed(QStringLiteral("Form1"))->isVisible());
         for (int n = 2; n <= 10; ++n)
-            QCOMPARE(ui::topLevel(emk::names::numbered("Form", n)), nullptr);
+            QCOMPARE(emk::test::topLevelNamed(emk::names::numbered("Form", n)), nullptr);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
@@ -103,7 +94,7 @@ private slots:
                                         "Том Сойер*", "Губка Боб*"}));
         for (int row = 0; row < byRow.size(); ++row) {
             QPushButton* b = menuButton(byRow[row]);
-            QCOMPARE(b->text(), text(fixture::puzzle(byRow[row]).menuCaption));
+            QCOMPARE(b->text(), design::puzzle(byRow[row]).menuCaption);
             if (row > 0)
                 QVERIFY(b->y() > menuButton(byRow[row - 1])->geometry().bottom());
             QCOMPARE(b->font().pixelSize(), 16);
@@ -146,37 +137,26 @@ private slots:
     }
 
     // The whole road of a puzzle through its main-menu button, twice.
-    void puzzleThroughItsButton_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int index = 0; index < emk::kPuzzleCount; ++index)
-            QTest::newRow(qPrintable(emk::names::puzzleForm(index))) << index;
-    }
+    void puzzleThroughItsButton_data() { design::addPuzzleColumn(); }
     void puzzleThroughItsButton()
     {
         QFETCH(int, index);
         const emk::Puzzle& puzzle = fixture::puzzle(index);
-        const std::vector<int> solution = emk::shortestSolution(puzzle).value();
-        emk::PuzzleWindow* form = nullptr;
-        auto pour = [&form](int n) {
-            return child<QPushButton>(form, emk::names::numbered("Button", n));
-        };
-        auto table = [&form] { return child<emk::StepTable>(form, "StringGrid1"); };
-        auto message = [&form] { return child<QLabel>(form, "Label3"); };
         const bool threeVessel = puzzle.family == emk::Family::ThreeVessel;
-
+        QWidget* form = nullptr;
         for (int opening = 1; opening <= 2; ++opening) {
-            QWidget* shown = openByButton(index);
-            // The window built at the first opening is the one every later opening shows.
-            if (opening == 1)
-                form = qobject_cast<emk::PuzzleWindow*>(shown);
-            QVERIFY(form);
-            QCOMPARE(shown, static_cast<QWidget*>(form));
-            QCOMPARE(form->objectName(), emk::names::puzzleForm(index));
-            ui::checkPlaced(form, form->designedPosition());
+            QWidget* shown = ui::openPuzzle(index);
+            if (!form)
+                form = shown;
+            QCOMPARE(shown, form); // the same window at every opening
+            auto* puzzleWindow = qobject_cast<emk::PuzzleWindow*>(form);
+            QVERIFY(puzzleWindow);
+            ui::checkPlaced(form, puzzleWindow->designedPosition());
+            auto message = [form] { return child<QLabel>(form, "Label3"); };
             // Opened afresh, whatever the last opening left.
-            QCOMPARE(ui::cellText(table(), 1, 1), threeVessel ? QStringLiteral("0") : QString());
-            QCOMPARE(ui::cellText(table(), 2, 1), QString());
+            QTableView* table = ui::stepTable(form);
+            QCOMPARE(ui::cellText(table, 1, 1), threeVessel ? QStringLiteral("0") : QString());
+            QCOMPARE(ui::cellText(table, 2, 1), QString());
             QVERIFY(message()->text().isEmpty());
             QCOMPARE(mark(index)->text(), opening == 1 ? QString() : QStringLiteral("+"));
 
@@ -187,15 +167,15 @@ private slots:
                               other->mapTo(menu(), other->rect().center()));
             QApplication::processEvents();
             QCOMPARE(QApplication::activeModalWidget(), shown);
-            QCOMPARE(ui::topLevel(emk::names::puzzleForm((index + 1) % emk::kPuzzleCount)),
+            QCOMPARE(emk::test::topLevelNamed(design::puzzle((index + 1) % emk::kPuzzleCount).form),
                      nullptr);
 
-            for (int button : solution)
-                QTest::mouseClick(pour(button), Qt::LeftButton);
-            QCOMPARE(message()->text(), text(emk::kCompletionMessage));
+            for (int button : design::solution(index))
+                QTest::mouseClick(ui::pourButton(form, button), Qt::LeftButton);
+            QCOMPARE(message()->text(), design::kCompletionMessage);
             for (int n = 1; n <= emk::kPourButtons; ++n)
-                QVERIFY(!pour(n)->isEnabled());
-            QVERIFY(pour(7)->isEnabled());
+                QVERIFY(!ui::pourButton(form, n)->isEnabled());
+            QVERIFY(ui::pourButton(form, 7)->isEnabled());
             QCOMPARE(mark(index)->text(), QStringLiteral("+")); // at once, while still open
             form->close();
             QVERIFY(!form->isVisible());
@@ -210,9 +190,9 @@ private slots:
     // Coming back to an open puzzle from another application keeps the pupil's plan.
     void reactivationKeepsThePlan()
     {
-        QWidget* form = openByButton(fixture::Sponge);
-        QTest::mouseClick(child<QPushButton>(form, "Button6"), Qt::LeftButton);
-        auto* table = child<emk::StepTable>(form, "StringGrid1");
+        QWidget* form = ui::openPuzzle(fixture::Sponge);
+        QTest::mouseClick(ui::pourButton(form, 6), Qt::LeftButton);
+        QTableView* table = ui::stepTable(form);
         QCOMPARE(ui::cellText(table, 1, 2), QStringLiteral("7"));
         QEvent leave(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
         QApplication::sendEvent(form, &leave);
@@ -224,7 +204,7 @@ private slots:
 
     void escapeClosesNothing()
     {
-        QWidget* form = openByButton(fixture::Milk);
+        QWidget* form = ui::openPuzzle(fixture::Milk);
         QTest::keyClick(form, Qt::Key_Escape);
         QVERIFY(form->isVisible());
     }

@@ -78,11 +78,10 @@ private slots:
         QCOMPARE(memo.font().pixelSize(), expected);
         QCOMPARE(boxLinesOf(memo), int(lines.size()));
         QVERIFY(ui::linesFit(&memo));
-        if (expected < kLargest) {
-            memo.showLines(lines, expected + 1);
-            QVERIFY(boxLinesOf(memo) > int(lines.size()));
-            QVERIFY(!ui::linesFit(&memo));
-        }
+        // The copy laid out at the shown size agrees with the box; one pixel more would not fit.
+        QVERIFY(ui::linesWouldFit(&memo, expected));
+        if (expected < kLargest)
+            QVERIFY(!ui::linesWouldFit(&memo, expected + 1));
     }
 };
 

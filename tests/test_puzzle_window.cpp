@@ -1,16 +1,13 @@
 // The eight puzzle windows: every control where the pupil can use it, texts that fit, bars on
-// their vessels, the step table, and a long play checked against an independent expectation.
+// their vessels, the designed overlaps, and the step table as the pupil uses it.
 #include "arial_metrics.h"
-#include "engine/solver.h"
 #include "game_fixture.h"
+#include "layout/colours.h"
 #include "layout/puzzle_layout.h"
 #include "ui/main_menu_window.h"
 #include "ui/memo_box.h"
-#include "ui/names.h"
 #include "ui/picture_loading.h"
-#include "ui/program.h"
 #include "ui/puzzle_window.h"
-#include "ui/step_table.h"
 #include "widget_fixture.h"
 
 #include <QClipboard>
@@ -19,8 +16,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include <random>
-
+using design::addPuzzleColumn;
 using fixture::text;
 using ui::cellText;
 using ui::child;
@@ -30,19 +26,13 @@ namespace {
 // Which picture box a vessel stands on: Image1 for A, Image3 for B, Image2 for C.
 const char* const kDrawingBox[] = {"Image1", "Image3", "Image2"};
 
-QRect barOf(const QWidget* window, int vessel)
-{
-    const QWidget* bar = child(window, emk::names::numbered("Shape", vessel + 1));
-    return bar->isHidden() ? QRect() : bar->geometry();
-}
-
 // A bar stands inside its drawing's white inside, below the rim, and the row it stands on, the
 // first below it, lies on the drawing's bottom band, all as the drawing is stretched into its
 // box.
 void checkBarOnItsDrawing(const QWidget* window, int vessel, const emk::VesselDrawing& drawing)
 {
     namespace d = emk::vessel_drawing;
-    const QRect bar = child(window, emk::names::numbered("Shape", vessel + 1))->geometry();
+    const QRect bar = child(window, QStringLiteral("Shape%1").arg(vessel + 1))->geometry();
     const QRect box = child(window, kDrawingBox[vessel])->geometry();
     const double sx = box.width() / double(d::kWidth);
     const double sy = box.height() / double(emk::pictures::picture(drawing.picture).height);
@@ -56,18 +46,24 @@ void checkBarOnItsDrawing(const QWidget* window, int vessel, const emk::VesselDr
         qPrintable(QStringLiteral("vessel %1 stands on row %2").arg(vessel).arg(bar.bottom() + 1)));
 }
 
-// The pairs of controls the design lays one over another: each bar over its drawing, and the
-// message line over the step table's top edge where the table stands higher.
+// The controls the design lays one over another, the upper one first: each bar over its
+// vessel's drawing, and the message line over the step table's top edge where the table stands
+// higher.
+const QList<QPair<QString, QString>> kDesignedOverlaps = {
+    {"Shape1", "Image1"}, {"Shape2", "Image3"}, {"Shape3", "Image2"}, {"Label3", "StringGrid1"}};
+
 bool overlapIsDesigned(const QString& a, const QString& b)
 {
-    static const QSet<QString> designed = {"Shape1/Image1", "Shape2/Image3", "Shape3/Image2",
-                                           "Label3/StringGrid1"};
-    return designed.contains(a + '/' + b) || designed.contains(b + '/' + a);
+    return kDesignedOverlaps.contains({a, b}) || kDesignedOverlaps.contains({b, a});
 }
 
-QString buttonList(const QStringList& actions)
+// A drag with the left button held, as the pupil drags a header's edge or the header itself.
+void drag(QWidget* widget, QPoint from, QPoint to)
 {
-    return actions.join(QLatin1Char(' '));
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(widget, from + (to - from) * step / 4);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
 }
 
 } // namespace
@@ -77,51 +73,16 @@ class TestPuzzleWindow : public QObject {
 
     std::unique_ptr<emk::Program> m_program;
 
-    // Once opened: a window is built at its first opening.
-    static emk::PuzzleWindow* window(int index)
-    {
-        return qobject_cast<emk::PuzzleWindow*>(ui::topLevel(emk::names::puzzleForm(index)));
-    }
-    emk::StepTable* table(int index) const
-    {
-        return child<emk::StepTable>(window(index), "StringGrid1");
-    }
-    QPushButton* button(int index, int n) const
-    {
-        return child<QPushButton>(window(index), emk::names::numbered("Button", n));
-    }
-    // Opened from its main-menu button, as the pupil first sees it.
-    emk::PuzzleWindow* opened(int index)
-    {
-        QTest::mouseClick(child(m_program->mainMenu(), emk::names::menuButton(index)),
-                          Qt::LeftButton);
-        emk::PuzzleWindow* w = window(index);
-        [&] { QVERIFY(w && QTest::qWaitForWindowExposed(w)); }();
-        return w;
-    }
-    static void addPuzzleColumn()
-    {
-        QTest::addColumn<int>("index");
-        for (int index = 0; index < emk::kPuzzleCount; ++index)
-            QTest::newRow(qPrintable(emk::names::puzzleForm(index))) << index;
-    }
-
 private slots:
-    void init()
-    {
-        ui::failOnMissingPictures();
-        m_program = std::make_unique<emk::Program>();
-        m_program->mainMenu()->show();
-    }
+    void init() { m_program = ui::startProgram(); }
     void cleanup() { m_program.reset(); }
 
     void controlsInsideTheWindow_data() { addPuzzleColumn(); }
     void controlsInsideTheWindow()
     {
         QFETCH(int, index);
-        emk::PuzzleWindow* w = opened(index);
-        QCOMPARE(w->objectName(), emk::names::puzzleForm(index));
-        QCOMPARE(w->windowTitle(), text(fixture::puzzle(index).caption));
+        QWidget* w = ui::openPuzzle(index);
+        QCOMPARE(w->windowTitle(), design::puzzle(index).caption);
         QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
         const QList<QWidget*> controls = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* control : controls)
@@ -146,14 +107,13 @@ private slots:
         const emk::Puzzle& puzzle = fixture::puzzle(index);
         auto checkAll = [&](const QWidget* w) {
             for (int v = 0; v < emk::vesselCount(puzzle); ++v)
-                if (!barOf(w, v).isEmpty())
+                if (!ui::levelBar(w, v).isEmpty())
                     checkBarOnItsDrawing(w, v, *layout.vessels[std::size_t(v)].drawing);
         };
-        QWidget* w = opened(index);
+        QWidget* w = ui::openPuzzle(index);
         checkAll(w);
-        const std::vector<int> solution = emk::shortestSolution(puzzle).value();
-        for (int pour : solution) {
-            QTest::mouseClick(button(index, pour), Qt::LeftButton);
+        for (int pour : design::solution(index)) {
+            QTest::mouseClick(ui::pourButton(w, pour), Qt::LeftButton);
             checkAll(w);
         }
         QCOMPARE(child(w, "Shape3") != nullptr, puzzle.family == emk::Family::ThreeVessel);
@@ -165,10 +125,10 @@ private slots:
     void pourButtonsInThreeColumnsOfTwo()
     {
         QFETCH(int, index);
-        opened(index);
+        const QWidget* w = ui::openPuzzle(index);
         QList<QRect> pours;
         for (int n = 1; n <= emk::kPourButtons; ++n)
-            pours << button(index, n)->geometry();
+            pours << ui::pourButton(w, n)->geometry();
         for (int column = 0; column < 3; ++column) {
             const QRect top = pours[2 * column], bottom = pours[2 * column + 1];
             QCOMPARE(top.top(), pours[0].top());
@@ -179,7 +139,7 @@ private slots:
                 QVERIFY(top.left() > pours[2 * column - 2].right() &&
                         bottom.left() > pours[2 * column - 1].right());
         }
-        const QRect restart = button(index, 7)->geometry();
+        const QRect restart = ui::pourButton(w, 7)->geometry();
         QCOMPARE(2 * restart.center().y() + 1, pours[0].center().y() + pours[1].center().y() + 1);
         for (const QRect& pour : pours)
             QVERIFY(restart.left() > pour.right());
@@ -189,7 +149,7 @@ private slots:
     void textsAndFonts()
     {
         QFETCH(int, index);
-        QWidget* w = opened(index);
+        QWidget* w = ui::openPuzzle(index);
         const emk::Puzzle& puzzle = fixture::puzzle(index);
         const bool three = puzzle.family == emk::Family::ThreeVessel;
         QCOMPARE(w->palette().color(QPalette::Window), QColor(255, 255, 225));
@@ -221,14 +181,14 @@ private slots:
         QCOMPARE(message->font().pixelSize(), 16);
         QCOMPARE(message->palette().color(QPalette::WindowText), QColor(0, 128, 0));
         QCOMPARE(message->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QVERIFY(message->fontMetrics().horizontalAdvance(text(emk::kCompletionMessage)) <=
+        QVERIFY(message->fontMetrics().horizontalAdvance(design::kCompletionMessage) <=
                 message->width());
 
-        QCOMPARE(button(index, 7)->text(), QStringLiteral("Заново"));
+        QCOMPARE(ui::pourButton(w, 7)->text(), QStringLiteral("Заново"));
         for (int n = 1; n <= 7; ++n) {
-            QPushButton* b = button(index, n);
+            QPushButton* b = ui::pourButton(w, n);
             if (n <= emk::kPourButtons)
-                QCOMPARE(b->text(), text(emk::pourCaption(puzzle, n)));
+                QCOMPARE(b->text(), design::puzzle(index).pourCaptions[n - 1]);
             QCOMPARE(b->font().pixelSize(), 16);
             QVERIFY(!b->font().bold());
             QVERIFY2(ui::captionFits(b), qPrintable(b->text()));
@@ -242,8 +202,7 @@ private slots:
     {
         QFETCH(int, index);
         const emk::Puzzle& puzzle = fixture::puzzle(index);
-        opened(index);
-        auto* memo = child<emk::MemoBox>(window(index), "Memo1");
+        auto* memo = child<emk::MemoBox>(ui::openPuzzle(index), "Memo1");
         QCOMPARE(memo->document()->blockCount(), static_cast<int>(puzzle.story.size()));
         int line = 0;
         for (QTextBlock block = memo->document()->begin(); block.isValid();
@@ -254,19 +213,15 @@ private slots:
         const int pixels = memo->font().pixelSize();
         QVERIFY(pixels <= 16 && pixels >= 14);
         QVERIFY2(emk::test::drawsInArialMetrics(memo->font()), qPrintable(memo->font().family()));
-        if (pixels < 16) {
-            const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
-            memo->showLines(lines, pixels + 1);
-            const bool largerFits = ui::linesFit(memo);
-            memo->showLines(lines, pixels);
-            QVERIFY(!largerFits);
-        }
+        QVERIFY(ui::linesWouldFit(memo, pixels));
+        if (pixels < 16)
+            QVERIFY(!ui::linesWouldFit(memo, pixels + 1));
         QCOMPARE(memo->frameWidth(), 1);
     }
 
     void storyRefusesEditsButCopies()
     {
-        auto* memo = child<emk::MemoBox>(opened(fixture::Heroes), "Memo1");
+        auto* memo = child<emk::MemoBox>(ui::openPuzzle(fixture::Heroes), "Memo1");
         const QString story = memo->toPlainText();
         QVERIFY(memo->isReadOnly());
         memo->setFocus();
@@ -280,32 +235,27 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), story);
     }
 
-    void stepTable_data() { addPuzzleColumn(); }
-    void stepTable()
+    // The pupil reads the step numbers and the design's row headers whole, sees every vessel
+    // row at once with no vertical scrolling, scrolls sideways to step 24, and can neither
+    // resize nor move a column or a row by dragging its header.
+    void stepTableAsThePupilUsesIt_data() { addPuzzleColumn(); }
+    void stepTableAsThePupilUsesIt()
     {
         QFETCH(int, index);
-        const emk::Puzzle& puzzle = fixture::puzzle(index);
-        opened(index);
-        emk::StepTable* t = table(index);
-        QCOMPARE(t->columnCount(), emk::kStepColumns); // besides the row headers
-        QCOMPARE(t->rowCount(), emk::vesselCount(puzzle));
-        QCOMPARE(cellText(t, 0, 0), QString());
-        int stepsWidth = 0;
-        for (int c = 1; c <= emk::kStepColumns; ++c) {
-            QCOMPARE(cellText(t, c, 0), QString::number(c));
-            const int width = t->horizontalHeader()->sectionSize(c - 1);
-            QVERIFY(t->horizontalHeader()->fontMetrics().horizontalAdvance(QString::number(c)) <
-                    width);
-            stepsWidth += width;
-        }
-        // About twelve steps show at a time; the rest are reached by scrolling.
-        QVERIFY(stepsWidth > t->viewport()->width());
-        QVERIFY(t->horizontalScrollBar()->isVisible());
-        QVERIFY(!t->verticalScrollBar()->isVisible());
-
+        const design::Puzzle& puzzle = design::puzzle(index);
+        QTableView* t = ui::stepTable(ui::openPuzzle(index));
+        QHeaderView* steps = t->horizontalHeader();
         QHeaderView* rowHeaders = t->verticalHeader();
-        for (int r = 1; r <= t->rowCount(); ++r) {
-            const QString header = text(emk::rowHeader(puzzle, r - 1));
+        QCOMPARE(t->model()->columnCount(), design::kStepColumns);
+        QCOMPARE(t->model()->rowCount(), int(puzzle.vessels.size()));
+        QCOMPARE(cellText(t, 0, 0), QString());
+        for (int c = 1; c <= design::kStepColumns; ++c) {
+            QCOMPARE(cellText(t, c, 0), QString::number(c));
+            QVERIFY(steps->fontMetrics().horizontalAdvance(QString::number(c)) <
+                    steps->sectionSize(c - 1));
+        }
+        for (int r = 1; r <= t->model()->rowCount(); ++r) {
+            const QString header = puzzle.vessels[r - 1].rowHeader;
             QCOMPARE(cellText(t, 0, r), header);
             QStyleOptionHeader option;
             option.initFrom(rowHeaders);
@@ -314,52 +264,72 @@ private slots:
                 rowHeaders->style()->subElementRect(QStyle::SE_HeaderLabel, &option, rowHeaders);
             QVERIFY2(rowHeaders->fontMetrics().horizontalAdvance(header) <= room.width(),
                      qPrintable(header));
+            QVERIFY(t->viewport()->rect().contains(t->visualRect(t->model()->index(r - 1, 0))));
+            QVERIFY(t->rowHeight(r - 1) >= t->fontMetrics().height());
         }
-        QCOMPARE(t->horizontalHeader()->font().pixelSize(), 16);
+        QCOMPARE(t->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(steps->font().pixelSize(), 16);
         QCOMPARE(t->font().pixelSize(), 16);
-        QVERIFY(t->rowHeight(0) >= t->fontMetrics().height());
 
-        // Every row and the scroll bar inside the designed height.
-        int rowsHeight = 0;
-        for (int r = 0; r < t->rowCount(); ++r)
-            rowsHeight += t->rowHeight(r);
-        QVERIFY(rowsHeight <= t->viewport()->height());
-        QVERIFY(t->horizontalHeader()->height() + rowsHeight + t->horizontalScrollBar()->height() +
-                    2 * t->frameWidth() <=
-                t->height());
+        // About twelve steps show at a time; the scroll bar brings the last one into view.
+        const QModelIndex last = t->model()->index(0, design::kStepColumns - 1);
+        QVERIFY(!t->viewport()->rect().contains(t->visualRect(last)));
+        QVERIFY(t->horizontalScrollBar()->isVisible());
+        t->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QVERIFY(t->viewport()->rect().contains(t->visualRect(last)));
+        t->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
 
-        for (QHeaderView* header : {t->horizontalHeader(), rowHeaders}) {
-            QCOMPARE(header->sectionResizeMode(0), QHeaderView::Fixed);
-            QVERIFY(!header->sectionsMovable());
+        // Dragging any edge between two headers, or a header onto another, changes nothing.
+        auto layoutOf = [](const QHeaderView* header) {
+            QList<int> sections;
+            for (int i = 0; i < header->count(); ++i)
+                sections << header->sectionSize(i) << header->visualIndex(i);
+            return sections;
+        };
+        const QList<int> columnsBefore = layoutOf(steps), rowsBefore = layoutOf(rowHeaders);
+        const int acrossSteps = steps->height() / 2, acrossRows = rowHeaders->width() / 2;
+        auto stepEdge = [&](int section) {
+            return steps->sectionViewportPosition(section) + steps->sectionSize(section) - 1;
+        };
+        for (int section = 0; stepEdge(section) < steps->viewport()->width(); ++section)
+            drag(steps->viewport(), {stepEdge(section), acrossSteps},
+                 {stepEdge(section) + 30, acrossSteps});
+        for (int section = 0; section < rowHeaders->count(); ++section) {
+            const int edge =
+                rowHeaders->sectionViewportPosition(section) + rowHeaders->sectionSize(section) - 1;
+            drag(rowHeaders->viewport(), {acrossRows, edge}, {acrossRows, edge + 20});
         }
-        QCOMPARE(t->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QVERIFY(!t->tabKeyNavigation());
+        drag(steps->viewport(), {stepEdge(1) - 8, acrossSteps}, {stepEdge(4) - 8, acrossSteps});
+        drag(rowHeaders->viewport(), {acrossRows, rowHeaders->sectionViewportPosition(0) + 8},
+             {acrossRows, rowHeaders->sectionViewportPosition(1) + 8});
+        QCOMPARE(layoutOf(steps), columnsBefore);
+        QCOMPARE(layoutOf(rowHeaders), rowsBefore);
     }
 
     void stepTableRefusesTypingAndSelectsByKeys()
     {
-        emk::PuzzleWindow* w = opened(fixture::Fence);
-        emk::StepTable* t = table(fixture::Fence);
-        QTest::mouseClick(button(fixture::Fence, 6), Qt::LeftButton); // С->B writes column 2
+        QWidget* w = ui::openPuzzle(fixture::Fence);
+        QTableView* t = ui::stepTable(w);
+        QTest::mouseClick(ui::pourButton(w, 6), Qt::LeftButton); // С->B writes column 2
         QCOMPARE(cellText(t, 2, 2), QStringLiteral("8"));
-        const QRect cell = t->visualItemRect(t->item(1, 1));
+        const QRect cell = t->visualRect(t->model()->index(1, 1));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(t->currentRow(), 1);
-        QCOMPARE(t->currentColumn(), 1);
+        QCOMPARE(t->currentIndex().row(), 1);
+        QCOMPARE(t->currentIndex().column(), 1);
         for (Qt::Key key :
              {Qt::Key_5, Qt::Key_F2, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete})
             QTest::keyClick(t, key);
         QTest::keyClicks(t, "1");
         QCOMPARE(QApplication::focusWidget(), t); // no cell editor took the keys
         QCOMPARE(cellText(t, 2, 2), QStringLiteral("8"));
-        QCOMPARE(t->currentColumn(), 1); // typing jumps to no matching cell
+        QCOMPARE(t->currentIndex().column(), 1); // typing jumps to no matching cell
 
         QTest::keyClick(t, Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(t->selectedItems().size(), 2);
+        QCOMPARE(t->selectionModel()->selectedIndexes().size(), 2);
 
         QTest::keyClick(t, Qt::Key_Tab);
-        QCOMPARE(w->focusWidget(), button(fixture::Fence, 7));
+        QCOMPARE(w->focusWidget(), ui::pourButton(w, 7));
     }
 
     void tabOrder_data() { addPuzzleColumn(); }
@@ -368,36 +338,53 @@ private slots:
         QFETCH(int, index);
         const QStringList expected = {"Memo1",   "Button1", "Button2",     "Button3", "Button4",
                                       "Button5", "Button6", "StringGrid1", "Button7", "Memo1"};
-        opened(index);
-        QWidget* focus = child(window(index), "Memo1");
+        const QWidget* w = ui::openPuzzle(index);
+        QWidget* focus = child(w, "Memo1");
         for (const QString& name : expected.mid(1)) {
             do
                 focus = focus->nextInFocusChain();
-            while (focus->focusPolicy() == Qt::NoFocus || focus->parentWidget() != window(index));
+            while (focus->focusPolicy() == Qt::NoFocus || focus->parentWidget() != w);
             QCOMPARE(focus->objectName(), name);
         }
     }
 
-    // Later controls lie over earlier ones: bars over drawings, Label3 over the table's edge.
-    void stackingFollowsCreationOrder_data() { addPuzzleColumn(); }
-    void stackingFollowsCreationOrder()
+    // Where the design lays one control over another, the upper one is what the pupil sees and
+    // clicks there: every bar, in its own colour, over its vessel's drawing; the message line
+    // over the step table's edge.
+    void designedOverlapsLieOnTop_data() { addPuzzleColumn(); }
+    void designedOverlapsLieOnTop()
     {
         QFETCH(int, index);
-        QStringList expected = {"Memo1",       "Image1",  "Image2",  "Image3",  "Shape1",
-                                "Shape2",      "Label1",  "Label2",  "Button1", "Button2",
-                                "Button3",     "Button4", "Button5", "Button6", "Image4",
-                                "StringGrid1", "Button7", "Label3"};
-        if (fixture::puzzle(index).family == emk::Family::ThreeVessel)
-            expected << "Shape3"
-                     << "Label4";
-        if (emk::puzzleLayout(index).secondStory)
-            expected << "Image5";
-        opened(index);
-        QStringList actual;
-        for (QObject* c : window(index)->children())
-            if (c->isWidgetType())
-                actual << c->objectName();
-        QCOMPARE(actual, expected);
+        QWidget* w = ui::openPuzzle(index);
+        const std::optional<QList<int>> everyVesselHolds =
+            design::shortestPlay(design::oracleOf(index), [](const design::RulesOracle& o) {
+                for (int v = 0; v < o.vessels(); ++v)
+                    if (o.litres(v) == 0)
+                        return false;
+                return true;
+            });
+        QVERIFY(everyVesselHolds.has_value());
+        for (int n : *everyVesselHolds)
+            QTest::mouseClick(ui::pourButton(w, n), Qt::LeftButton);
+        const QImage shown = w->grab().toImage();
+        const qreal scale = shown.devicePixelRatio();
+        int overlaps = 0;
+        for (const auto& [upper, lower] : kDesignedOverlaps) {
+            QWidget* top = child(w, upper);
+            QWidget* under = child(w, lower);
+            if (!top || !under || !top->isVisible())
+                continue;
+            const QRect both = top->geometry() & under->geometry();
+            if (both.isEmpty())
+                continue;
+            ++overlaps;
+            QVERIFY2(w->childAt(both.center()) == top, qPrintable(upper + " under " + lower));
+            if (upper.startsWith(QLatin1String("Shape")))
+                QVERIFY2(shown.pixel((QPointF(both.center()) * scale).toPoint()) ==
+                             emk::colours::kBarFill,
+                         qPrintable(upper + " hidden by " + lower));
+        }
+        QVERIFY(overlaps >= int(design::puzzle(index).vessels.size()));
     }
 
     // Each picture box shows its built-in picture stretched over the whole box.
@@ -414,7 +401,7 @@ private slots:
             {"Image4", layout.story.picture}};
         if (layout.secondStory)
             boxes.append({"Image5", layout.secondStory->picture});
-        QWidget* w = opened(index);
+        QWidget* w = ui::openPuzzle(index);
         for (const auto& [name, picture] : boxes) {
             QWidget* box = child(w, name);
             // Above 100 % the copy at twice the size, so that the picture stays sharp.
@@ -437,10 +424,9 @@ private slots:
     void outlinesStayWhole()
     {
         QFETCH(int, index);
-        QWidget* w = opened(index);
-        const std::vector<int> solution = emk::shortestSolution(fixture::puzzle(index)).value();
-        for (int n : solution)
-            QTest::mouseClick(button(index, n), Qt::LeftButton);
+        QWidget* w = ui::openPuzzle(index);
+        for (int n : design::solution(index))
+            QTest::mouseClick(ui::pourButton(w, n), Qt::LeftButton);
         const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal scale = shown.devicePixelRatio();
         // The device pixels of a control's edges, one line of them per side.
@@ -464,7 +450,7 @@ private slots:
             return hits >= length - 1;
         };
         for (int v = 0; v < emk::vesselCount(fixture::puzzle(index)); ++v) {
-            const QRect bar = barOf(w, v);
+            const QRect bar = ui::levelBar(w, v);
             if (bar.height() < 4)
                 continue;
             for (const auto& [from, to] : edges(bar))
@@ -496,114 +482,8 @@ private slots:
                                             emk::pictures::resourcePath(icon)));
         m_program = std::make_unique<emk::Program>();
         m_program->mainMenu()->show();
-        opened(fixture::Honey);
+        ui::openPuzzle(fixture::Honey);
         Q_INIT_RESOURCE(pictures);
-    }
-
-    // A plan that meets the goal in the last column shows all 24 columns, as the pupil wrote
-    // them: filler moves that end where they started, then the shortest solution.
-    void goalInTheLastColumnShowsTheWholePlan_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QList<int>>("filler");
-        QList<int> fillAndEmptyA, roundTrip;
-        for (int i = 0; i < 9; ++i)
-            fillAndEmptyA << 5 << 2;
-        for (int i = 0; i < 5; ++i)
-            roundTrip << 5 << 1 << 4; // С->A, A->B, B->С
-        QTest::newRow("two vessels") << int(fixture::Honey) << fillAndEmptyA;
-        QTest::newRow("three vessels") << int(fixture::Milk) << roundTrip + QList<int>{5, 2};
-    }
-    void goalInTheLastColumnShowsTheWholePlan()
-    {
-        QFETCH(int, index);
-        QFETCH(QList<int>, filler);
-        const emk::Puzzle& puzzle = fixture::puzzle(index);
-        model::PourModel expected = fixture::modelOf(puzzle);
-        QWidget* w = opened(index);
-        const std::vector<int> solution = emk::shortestSolution(puzzle).value();
-        const QList<int> plan = filler + QList<int>(solution.begin(), solution.end());
-        for (int n : plan) {
-            QVERIFY(!expected.solved());
-            QVERIFY(expected.press(n));
-            QTest::mouseClick(button(index, n), Qt::LeftButton);
-        }
-        QVERIFY(expected.solved());
-        const QList<QStringList> columns = expected.columns();
-        QVERIFY(!columns.last().first().isEmpty()); // the plan reaches the last column
-        for (int c = 1; c <= emk::kStepColumns; ++c)
-            for (int r = 1; r <= expected.vessels(); ++r)
-                QCOMPARE(cellText(table(index), c, r), columns[c - 1][r - 1]);
-        QCOMPARE(child<QLabel>(w, "Label3")->text(), text(emk::kCompletionMessage));
-    }
-
-    // A long seeded play by clicks and keys: after every action each of the 24 columns, every
-    // bar, the buttons and the message agree with the expectation worked out from the texts.
-    void longPlayAgreesWithTheExpectation_data() { addPuzzleColumn(); }
-    void longPlayAgreesWithTheExpectation()
-    {
-        QFETCH(int, index);
-        const emk::Puzzle& puzzle = fixture::puzzle(index);
-        model::PourModel expected = fixture::modelOf(puzzle);
-        // Each vessel's scale and bottom line, from the first time its bar shows.
-        QList<int> pixelsPerLitre(expected.vessels(), 0), bottomLine(expected.vessels(), 0);
-        QWidget* w = opened(index);
-        emk::StepTable* t = table(index);
-        std::mt19937 random(4242u + unsigned(index));
-        QStringList actions;
-        for (int step = 0; step < 600; ++step) {
-            const unsigned roll = random() % 100;
-            if (roll < 3) {
-                actions << "restart";
-                QTest::mouseClick(button(index, 7), Qt::LeftButton);
-                expected.restart();
-            } else {
-                const int n = int(random() % emk::kPourButtons) + 1;
-                QPushButton* pour = button(index, n);
-                if (roll < 60) {
-                    actions << QString::number(n);
-                    QTest::mouseClick(pour, Qt::LeftButton);
-                } else {
-                    actions << QStringLiteral("space%1").arg(n);
-                    pour->setFocus();
-                    QTest::keyClick(pour, Qt::Key_Space);
-                }
-                expected.press(n); // refused, like the locked button, once solved
-            }
-            const QList<QStringList> columns = expected.columns();
-            for (int c = 1; c <= emk::kStepColumns; ++c)
-                for (int r = 1; r <= expected.vessels(); ++r)
-                    if (cellText(t, c, r) != columns[c - 1][r - 1])
-                        QFAIL(qPrintable(QStringLiteral("cell (%1, %2) after %3")
-                                             .arg(c)
-                                             .arg(r)
-                                             .arg(buttonList(actions))));
-            for (int v = 0; v < expected.vessels(); ++v) {
-                const QRect bar = barOf(w, v);
-                const int litres = expected.litres(v);
-                if (litres == 0) {
-                    QCOMPARE(bar.height(), 0);
-                    continue;
-                }
-                if (pixelsPerLitre[v] == 0) {
-                    QVERIFY(bar.height() > 0);
-                    QCOMPARE(bar.height() % litres, 0);
-                    pixelsPerLitre[v] = bar.height() / litres;
-                    bottomLine[v] = bar.bottom() + 1;
-                }
-                QCOMPARE(bar.height(), litres * pixelsPerLitre[v]);
-                QCOMPARE(bar.bottom() + 1, bottomLine[v]);
-            }
-            for (int n = 1; n <= emk::kPourButtons; ++n)
-                QCOMPARE(button(index, n)->isEnabled(), !expected.solved());
-            QCOMPARE(child<QLabel>(w, "Label3")->text(),
-                     expected.solved() ? text(emk::kCompletionMessage) : QString());
-            if (expected.solved() && random() % 2 == 0) {
-                actions << "restart";
-                QTest::mouseClick(button(index, 7), Qt::LeftButton);
-                expected.restart();
-            }
-        }
     }
 };
 

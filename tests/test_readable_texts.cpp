@@ -1,15 +1,14 @@
 // Every text the windows draw stands out from what lies behind it, under a light and a dark
 // desktop alike: measured on the pixels the style paints, as a pupil's eyes would.
-#include "engine/solver.h"
 #include "game_fixture.h"
 #include "ui/main_menu_window.h"
-#include "ui/names.h"
 #include "ui/program.h"
 #include "widget_fixture.h"
 
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTableWidget>
 #include <QMenuBar>
 #include <QTextEdit>
 
@@ -243,10 +242,8 @@ private slots:
             QVERIFY(window);
             if (!readable(window, "fresh"))
                 return;
-            const auto solution = emk::shortestSolution(fixture::puzzle(index));
-            QVERIFY(solution);
-            for (int n : *solution)
-                ui::child<QPushButton>(window, emk::names::numbered("Button", n))->click();
+            for (int n : design::solution(index))
+                ui::pourButton(window, n)->click();
             if (!readable(window, "solved"))
                 return;
             window->close();

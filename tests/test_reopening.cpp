@@ -43,9 +43,7 @@ class TestReopening : public QObject {
 private slots:
     void init()
     {
-        ui::failOnMissingPictures();
-        m_program = std::make_unique<emk::Program>();
-        m_program->mainMenu()->show();
+        m_program = ui::startProgram();
         QVERIFY(QTest::qWaitForWindowExposed(m_program->mainMenu()));
     }
     void cleanup() { m_program.reset(); }

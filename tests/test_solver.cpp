@@ -1,4 +1,5 @@
-// Every puzzle can be solved within one step table, and no faster than the catalogue says.
+// Every puzzle can be solved within one step table, and no faster than the design says; the
+// program's solver agrees with the design's rules.
 #include "engine/solver.h"
 #include "game_fixture.h"
 
@@ -11,40 +12,29 @@ class TestSolver : public QObject {
     Q_OBJECT
 
 private slots:
-    void puzzles_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("moves");
-        QTest::addColumn<QStringList>("finalColumn");
-        QTest::newRow("honey") << int(Honey) << 6 << QStringList{"3", "4"};
-        QTest::newRow("heroes") << int(Heroes) << 8 << QStringList{"0", "7"};
-        QTest::newRow("milk") << int(Milk) << 6 << QStringList{"3", "4", "1"};
-        QTest::newRow("fence") << int(Fence) << 6 << QStringList{"5", "6", "1"};
-        QTest::newRow("jam") << int(Jam) << 4 << QStringList{"1", "0", "6"};
-        QTest::newRow("potion") << int(Potion) << 5 << QStringList{"0", "3", "3"};
-        QTest::newRow("soup") << int(Soup) << 8 << QStringList{"3", "5"};
-        QTest::newRow("sponge") << int(Sponge) << 10 << QStringList{"5", "6"};
-    }
-
+    void puzzles_data() { design::addPuzzleColumn(); }
     void puzzles()
     {
         QFETCH(int, index);
-        QFETCH(int, moves);
-        QFETCH(QStringList, finalColumn);
-        const emk::Puzzle& p = puzzle(index);
+        const int fewest = design::puzzle(index).fewestPresses;
+        // The design's rules need exactly that many presses, which fit in one table.
+        QCOMPARE(int(design::solution(index).size()), fewest);
+        design::RulesOracle expected = design::oracleOf(index);
+        QVERIFY(expected.writtenColumns() + fewest <= kStepColumns);
 
-        const std::optional<std::vector<int>> found = shortestSolution(p);
+        // The program's solver finds as short a solution, and its presses solve the puzzle by
+        // the program's rules and by the design's, both only at the end, in the same column.
+        const std::optional<std::vector<int>> found = shortestSolution(puzzle(index));
         QVERIFY(found.has_value());
-        QCOMPARE(int(found->size()), moves);
-
-        // The solution found reaches the goal only at its end.
+        QCOMPARE(int(found->size()), fewest);
         Game game = restarted(index);
         for (int button : *found) {
-            QVERIFY(!game.solved());
+            QVERIFY(!game.solved() && !expected.solved());
             QVERIFY(game.press(button) != PressResult::Refused);
+            QVERIFY(expected.press(button) != design::Press::Refused);
         }
-        QVERIFY(game.solved());
-        QCOMPARE(lastColumn(game), finalColumn);
+        QVERIFY(game.solved() && expected.solved());
+        QCOMPARE(lastColumn(game), expected.column(expected.writtenColumns()));
     }
 };
 

@@ -16,7 +16,6 @@ public:
     // otherwise wrap or the last line would fall below the box. The lines are set at once at
     // the largest size; the measuring waits until the box is first shown.
     void setFittingLines(const QStringList& lines, int largestPixelSize);
-    void showLines(const QStringList& lines, int pixelSize);
     void centreLines();
 
 protected:
@@ -29,6 +28,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showLines(const QStringList& lines, int pixelSize);
     void paintFrameInDevicePixels();
     void fitLines();
 
