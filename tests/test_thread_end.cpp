@@ -1,12 +1,14 @@
-// No thread outlives the program: once it is gone and its event loop has returned, the process
-// has only the threads it had before, so it can end at once when the main menu closes.
+// No thread outlives the program: once it and the application are gone, as at the end of main,
+// the process has only the threads it had before, so it can end at once when the main menu closes.
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
 #include "ui/puzzle_window.h"
 #include "widget_fixture.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -38,6 +40,38 @@ void openEveryWindow(emk::Program& program)
     about->close();
 }
 
+// The program run as main runs it: the application, the program, the event loop, then both
+// gone. Qt keeps pools of its own beside the global one (Qt 6.8 converts and scales images on
+// one), which it ends with the application, not with our program.
+void runProgram(bool drawn, QStringList& during)
+{
+    int argc = 1;
+    char name[] = "test_thread_end";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    emk::Program program;
+    program.showMainMenu();
+    QTimer::singleShot(0, program.mainMenu(), [&program, &during, drawn] {
+        program.openPuzzle(0);
+        during = threadIds();
+        if (drawn)
+            openEveryWindow(program);
+        program.mainMenu()->close();
+    });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+// Qt's threads on Linux are detached: the kernel lists one a moment after Qt has finished with
+// it. A thread still at work, or idle in a pool, never leaves the list.
+QStringList threadIdsOnceSettled(const QStringList& expected)
+{
+    QStringList ids = threadIds();
+    for (QDeadlineTimer settling(5000); ids != expected && !settling.hasExpired();
+         ids = threadIds())
+        QThread::msleep(10);
+    return ids;
+}
+
 } // namespace
 
 class TestThreadEnd : public QObject {
@@ -63,25 +97,14 @@ private slots:
         QFETCH(bool, drawn);
         const QStringList before = threadIds();
         QStringList during;
-        {
-            emk::Program program;
-            program.showMainMenu();
-            QTimer::singleShot(0, program.mainMenu(), [&program, &during, drawn] {
-                program.openPuzzle(0);
-                during = threadIds();
-                if (drawn)
-                    openEveryWindow(program);
-                program.mainMenu()->close();
-            });
-            QCOMPARE(QApplication::exec(), 0);
-        }
+        runProgram(drawn, during);
+        if (QTest::currentTestFailed())
+            return;
         // The pictures decode on other threads.
         QVERIFY(during.size() > before.size());
-        // Qt's threads on Linux are detached: the kernel lists one a moment after Qt has
-        // finished with it. A thread still at work, or idle in a pool, never leaves the list.
-        QTRY_COMPARE(threadIds(), before);
+        QCOMPARE(threadIdsOnceSettled(before), before);
     }
 };
 
-QTEST_MAIN(TestThreadEnd)
+QTEST_APPLESS_MAIN(TestThreadEnd)
 #include "test_thread_end.moc"
