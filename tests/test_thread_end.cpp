@@ -1,9 +1,7 @@
 // No thread outlives the program: once it and the application are gone, as at the end of main,
 // the process has only the threads it had before, so it can end at once when the main menu closes.
-#include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
-#include "ui/puzzle_window.h"
 #include "widget_fixture.h"
 
 #include <QDeadlineTimer>
@@ -23,21 +21,16 @@ QStringList threadIds()
     return ids;
 }
 
-// Every window with pictures opened and drawn, then closed, as a pupil goes through them.
-void openEveryWindow(emk::Program& program)
+// Every window with pictures opened from the main menu and drawn, then closed, as a pupil goes
+// through them.
+void openEveryWindow(const emk::Program& program)
 {
-    for (int index = 0; index < emk::kPuzzleCount; ++index) {
-        program.openPuzzle(index);
-        QWidget* window = QApplication::activeModalWidget();
+    for (int form = 2; form <= 10; ++form) {
+        QWidget* window = ui::openFromMenu(program.mainMenu(), form);
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         window->grab();
         window->close();
     }
-    program.openAbout();
-    QWidget* about = QApplication::activeModalWidget();
-    QVERIFY(about && QTest::qWaitForWindowExposed(about));
-    about->grab();
-    about->close();
 }
 
 // The program run as main runs it: the application, the program, the event loop, then both

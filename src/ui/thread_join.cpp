@@ -42,7 +42,9 @@ void SystemThreads::waitForEnd()
 
 GlobalPoolThreads::GlobalPoolThreads()
 {
+#ifdef Q_OS_WIN
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+#endif
 }
 
 GlobalPoolThreads::~GlobalPoolThreads()

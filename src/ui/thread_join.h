@@ -29,8 +29,8 @@ private:
 };
 
 // Qt's global pool, on which Qt draws and converts images and our pictures decode, with every
-// one of its threads ended when this goes. Meanwhile no pool thread expires: one ending on its
-// own, where nobody waits for it, could be ending just as the process exits.
+// one of its threads ended when this goes. Meanwhile, on Windows, no pool thread expires: one
+// ending on its own, where nobody waits for it, could be ending just as the process exits.
 class GlobalPoolThreads {
 public:
     GlobalPoolThreads();
