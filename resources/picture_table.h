@@ -3,6 +3,8 @@
 // resource list is made from it by resources/CMakeLists.txt.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,7 +53,7 @@ struct Picture {
     std::string_view description = {};
 };
 
-// In Id order.
+// One row per picture, at its Id's place.
 inline constexpr Picture kPictures[] = {
     {VesselShort, "pictures/vessel_short.png", 174, 155, Source::Vessel},
     {VesselMiddle, "pictures/vessel_middle.png", 174, 224, Source::Vessel},
@@ -89,6 +91,17 @@ inline constexpr Picture kPictures[] = {
     {Icon128, "icon/emkostnik-128.png", 128, 128, Source::Icon},
     {Icon256, "icon/emkostnik-256.png", 256, 256, Source::Icon},
 };
+
+constexpr bool rowsInIdOrder()
+{
+    if (std::size(kPictures) != std::size_t{Icon256} + 1)
+        return false;
+    for (std::size_t place = 0; place < std::size(kPictures); ++place)
+        if (kPictures[place].id != static_cast<Id>(place))
+            return false;
+    return true;
+}
+static_assert(rowsInIdOrder(), "kPictures must hold one row per Id, in Id order");
 
 constexpr const Picture& picture(Id id)
 {

@@ -58,10 +58,10 @@ QWidget* timeClick(const char* what, QPushButton* button, const QString& windowN
 
 bool playRound(int round, QWidget* menu)
 {
-    for (int index = 0; index < emk::kPuzzleCount; ++index) {
-        const emk::Puzzle& puzzle = emk::catalogue()[static_cast<std::size_t>(index)];
-        const QString name = emk::names::puzzleForm(index);
-        auto* button = menu->findChild<QPushButton*>(emk::names::menuButton(index));
+    for (emk::PuzzleId id : emk::kPuzzleIds) {
+        const emk::Puzzle& puzzle = emk::puzzle(id);
+        const QString name = emk::names::puzzleForm(id);
+        auto* button = menu->findChild<QPushButton*>(emk::names::menuButton(id));
         QWidget* window =
             button ? timeClick(round == 0 ? "open-first" : "open-again", button, name) : nullptr;
         if (!window)
@@ -85,8 +85,10 @@ void interact(qint64)
         bool ok = menu != nullptr;
         for (int round = 0; ok && round < g_rounds; ++round)
             ok = playRound(round, menu);
-        for (int index = 0; ok && index < emk::kPuzzleCount; ++index) {
-            const QString name = emk::names::puzzleForm(index);
+        for (emk::PuzzleId id : emk::kPuzzleIds) {
+            if (!ok)
+                break;
+            const QString name = emk::names::puzzleForm(id);
             std::printf("native-windows %s %d\n", qPrintable(name),
                         bench::FrameWatcher::instance().nativeWindows(topLevel(name)));
         }

@@ -1,8 +1,6 @@
 // The eight puzzles' numbers and texts, each written once; what follows from them is computed.
 #include "content/catalogue.h"
 
-#include <iterator>
-
 namespace emk {
 namespace {
 
@@ -86,9 +84,10 @@ constexpr GoalCell kGoalPotion[] = {{VesselB, 3}, {VesselC, 3}};
 constexpr GoalCell kGoalSoup[] = {{VesselB, 5}};
 constexpr GoalCell kGoalSponge[] = {{VesselB, 6}};
 
-// In menu button order: Button1 opens the first puzzle, Button8 the last.
+// One row per puzzle, at its identity's place.
 constexpr Puzzle kPuzzles[] = {
-    {.family = Family::TwoVessel,
+    {.id = PuzzleId::Honey,
+     .family = Family::TwoVessel,
      .menuCaption = "Винни-Пух и пчелы",
      .caption = "Винни-Пух и пчелы",
      .story = kStoryHoney,
@@ -96,7 +95,8 @@ constexpr Puzzle kPuzzles[] = {
      .supply = "бочка",
      .drain = "бочка",
      .goal = kGoalHoney},
-    {.family = Family::TwoVessel,
+    {.id = PuzzleId::Heroes,
+     .family = Family::TwoVessel,
      .menuCaption = "Бэтмен и Человек-Паук",
      .caption = "Бэтмен и Человек-Паук",
      .story = kStoryHeroes,
@@ -104,31 +104,36 @@ constexpr Puzzle kPuzzles[] = {
      .supply = "источник",
      .drain = "источник",
      .goal = kGoalHeroes},
-    {.family = Family::ThreeVessel,
+    {.id = PuzzleId::Milk,
+     .family = Family::ThreeVessel,
      .menuCaption = "Простоквашино*",
      .caption = "Молоко из простоквашино",
      .story = kStoryMilk,
      .capacities = kCapacitiesMilk,
      .goal = kGoalMilk},
-    {.family = Family::ThreeVessel,
+    {.id = PuzzleId::Fence,
+     .family = Family::ThreeVessel,
      .menuCaption = "Том Сойер*",
      .caption = "Том Сойер",
      .story = kStoryFence,
      .capacities = kCapacitiesFence,
      .goal = kGoalFence},
-    {.family = Family::ThreeVessel,
+    {.id = PuzzleId::Jam,
+     .family = Family::ThreeVessel,
      .menuCaption = "Карлсон и варенье",
      .caption = "Карлсон и варенье",
      .story = kStoryJam,
      .capacities = kCapacitiesJam,
      .goal = kGoalJam},
-    {.family = Family::ThreeVessel,
+    {.id = PuzzleId::Potion,
+     .family = Family::ThreeVessel,
      .menuCaption = "Гарри Поттер",
      .caption = "Гарри Поттер",
      .story = kStoryPotion,
      .capacities = kCapacitiesPotion,
      .goal = kGoalPotion},
-    {.family = Family::TwoVessel,
+    {.id = PuzzleId::Soup,
+     .family = Family::TwoVessel,
      .menuCaption = "Шрек и Фиона",
      .caption = "Шрек и Фиона",
      .story = kStorySoup,
@@ -136,7 +141,8 @@ constexpr Puzzle kPuzzles[] = {
      .supply = "родник",
      .drain = "родник",
      .goal = kGoalSoup},
-    {.family = Family::TwoVessel,
+    {.id = PuzzleId::Sponge,
+     .family = Family::TwoVessel,
      .menuCaption = "Губка Боб*",
      .caption = "Губка Боб",
      .story = kStorySponge,
@@ -145,13 +151,18 @@ constexpr Puzzle kPuzzles[] = {
      .drain = "раковина",
      .goal = kGoalSponge},
 };
-static_assert(std::size(kPuzzles) == kPuzzleCount);
+static_assert(rowsByIdentity(kPuzzles));
 
 } // namespace
 
 std::span<const Puzzle> catalogue()
 {
     return kPuzzles;
+}
+
+const Puzzle& puzzle(PuzzleId id)
+{
+    return kPuzzles[static_cast<std::size_t>(placeOf(id))];
 }
 
 } // namespace emk

@@ -1,4 +1,4 @@
-// The eight puzzles, addressed by their place: the order of the main menu's button numbers.
+// The eight puzzles' content, one row each, addressed by the puzzle's identity.
 #pragma once
 
 #include "content/puzzle.h"
@@ -7,8 +7,8 @@
 
 namespace emk {
 
-inline constexpr int kPuzzleCount = 8;
-
+// In identity order: catalogue()[placeOf(id)] is the puzzle id.
 std::span<const Puzzle> catalogue();
+const Puzzle& puzzle(PuzzleId id);
 
 } // namespace emk

@@ -1,6 +1,8 @@
 // What makes one puzzle its own: texts, vessels in litres, the supply's names and the goal.
 #pragma once
 
+#include "content/puzzle_id.h"
+
 #include <span>
 #include <string_view>
 
@@ -21,6 +23,7 @@ struct GoalCell {
 };
 
 struct Puzzle {
+    PuzzleId id;
     Family family;
     std::string_view menuCaption; // its button's caption on the main menu
     std::string_view caption;     // the window's own caption

@@ -1,8 +1,6 @@
 // The puzzle windows' designed geometry and pictures as data, one row per puzzle.
 #include "layout/puzzle_layout.h"
 
-#include "content/catalogue.h"
-
 #include <cassert>
 
 namespace emk {
@@ -32,9 +30,10 @@ constexpr VesselSlot vesselC(int top, int height, int bottomLine)
 constexpr VesselSlot kNoVessel{nullptr, {}, 0};
 constexpr int kTwoVesselB = 232, kThreeVesselB = 248;
 
-// In catalogue order.
+// One row per puzzle, at its identity's place.
 constexpr PuzzleLayout kLayouts[] = {
-    {.screenPosition = {311, 120},
+    {.id = PuzzleId::Honey,
+     .screenPosition = {311, 120},
      .clientSize = {668, 539},
      .memoSize = {640, 120},
      .gridTop = 432,
@@ -44,7 +43,8 @@ constexpr PuzzleLayout kLayouts[] = {
      .story = {pictures::StoryHoney, {488, 324, 178, 208}},
      .secondStory = std::nullopt,
      .pourButtons = &kShortCaptionButtons},
-    {.screenPosition = {298, 111},
+    {.id = PuzzleId::Heroes,
+     .screenPosition = {298, 111},
      .clientSize = {695, 540},
      .memoSize = {672, 120},
      .gridTop = 432,
@@ -54,7 +54,8 @@ constexpr PuzzleLayout kLayouts[] = {
      .story = {pictures::StoryHeroLeft, {488, 384, 88, 128}},
      .secondStory = PictureSpot{pictures::StoryHeroRight, {587, 384, 90, 130}},
      .pourButtons = &kLongCaptionButtons},
-    {.screenPosition = {313, 127},
+    {.id = PuzzleId::Milk,
+     .screenPosition = {313, 127},
      .clientSize = {683, 550},
      .memoSize = {408, 136},
      .gridTop = 430,
@@ -65,7 +66,8 @@ constexpr PuzzleLayout kLayouts[] = {
      .story = {pictures::StoryMilk, {488, 328, 192, 202}},
      .secondStory = std::nullopt,
      .pourButtons = &kShortCaptionButtons},
-    {.screenPosition = {291, 60},
+    {.id = PuzzleId::Fence,
+     .screenPosition = {291, 60},
      .clientSize = {706, 557},
      .memoSize = {408, 120},
      .gridTop = 430,
@@ -76,7 +78,8 @@ constexpr PuzzleLayout kLayouts[] = {
      .story = {pictures::StoryFence, {488, 328, 192, 202}},
      .secondStory = std::nullopt,
      .pourButtons = &kShortCaptionButtons},
-    {.screenPosition = {292, 98},
+    {.id = PuzzleId::Jam,
+     .screenPosition = {292, 98},
      .clientSize = {684, 540},
      .memoSize = {408, 104},
      .gridTop = 426,
@@ -87,7 +90,8 @@ constexpr PuzzleLayout kLayouts[] = {
      .story = {pictures::StoryJam, {512, 360, 168, 170}},
      .secondStory = std::nullopt,
      .pourButtons = &kShortCaptionButtons},
-    {.screenPosition = {306, 87},
+    {.id = PuzzleId::Potion,
+     .screenPosition = {306, 87},
      .clientSize = {667, 541},
      .memoSize = {408, 88},
      .gridTop = 421,
@@ -98,7 +102,8 @@ constexpr PuzzleLayout kLayouts[] = {
      .story = {pictures::StoryPotion, {488, 384, 168, 146}},
      .secondStory = std::nullopt,
      .pourButtons = &kShortCaptionButtons},
-    {.screenPosition = {308, 97},
+    {.id = PuzzleId::Soup,
+     .screenPosition = {308, 97},
      .clientSize = {688, 520},
      .memoSize = {672, 104},
      .gridTop = 420,
@@ -108,7 +113,8 @@ constexpr PuzzleLayout kLayouts[] = {
      .story = {pictures::StorySoup, {488, 360, 192, 152}},
      .secondStory = std::nullopt,
      .pourButtons = &kLongCaptionButtons},
-    {.screenPosition = {315, 128},
+    {.id = PuzzleId::Sponge,
+     .screenPosition = {315, 128},
      .clientSize = {680, 548},
      .memoSize = {640, 64},
      .gridTop = 432,
@@ -119,17 +125,22 @@ constexpr PuzzleLayout kLayouts[] = {
      .secondStory = std::nullopt,
      .pourButtons = &kSinkAndTapButtons},
 };
-static_assert(std::size(kLayouts) == kPuzzleCount);
+static_assert(rowsByIdentity(kLayouts));
 
 constexpr FamilyLayout kTwoVesselFamily{{{{112, 312}, {280, 312}, {}}}, 100, 94};
 constexpr FamilyLayout kThreeVesselFamily{{{{112, 312}, {296, 312}, {464, 312}}}, 114, 99};
 
 } // namespace
 
+const PuzzleLayout& puzzleLayout(PuzzleId id)
+{
+    return kLayouts[placeOf(id)];
+}
+
 const PuzzleLayout& puzzleLayout(int index)
 {
     assert(index >= 0 && index < kPuzzleCount);
-    return kLayouts[index];
+    return puzzleLayout(puzzleAt(index));
 }
 
 const FamilyLayout& familyLayout(Family family)

@@ -26,6 +26,7 @@ struct PourButtonSpan {
 using PourButtonColumns = std::array<PourButtonSpan, kPourButtons>;
 
 struct PuzzleLayout {
+    PuzzleId id;
     QPoint screenPosition; // of the window's frame
     QSize clientSize;
     QSize memoSize;
@@ -58,7 +59,8 @@ inline constexpr std::array<int, kStepColumns> kStepColumnWidths = {
     26, 28, 28, 26, 29, 30, 30, 30, 28, 27, 31, 29, 28, 32, 32, 31, 32, 32, 32, 30, 31, 31, 32, 30};
 } // namespace shared_layout
 
-// index: the puzzle's place in the catalogue.
+const PuzzleLayout& puzzleLayout(PuzzleId id);
+// index: the puzzle's place, placeOf(id).
 const PuzzleLayout& puzzleLayout(int index);
 const FamilyLayout& familyLayout(Family family);
 

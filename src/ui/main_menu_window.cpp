@@ -1,6 +1,8 @@
 // Builds the main menu in its creation order; each button opens its puzzle, marked beside it.
 #include "ui/main_menu_window.h"
 
+#include "layout/main_menu_layout.h"
+#include "layout/puzzle_record.h"
 #include "ui/look.h"
 #include "ui/names.h"
 #include "ui/push_button.h"
@@ -13,42 +15,19 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <array>
-
 namespace emk {
 namespace {
 
-constexpr QPoint kScreenPosition{321, 138};
-constexpr QSize kClientSize{317, 369};
-constexpr QPoint kHeading{96, 8};
-constexpr int kButtonLeft = 16, kMarkLeft = 208;
-constexpr int kMarkPixels = 21;
+using namespace main_menu_layout;
 
-struct MenuRow {
-    QRect button;
-    int markTop;
-};
-
-// In catalogue order, which is the buttons' numbering; on screen they stand in another order.
-constexpr std::array<MenuRow, kPuzzleCount> kRows = {{
-    {{kButtonLeft, 128, 179, 24}, 128},
-    {{kButtonLeft, 168, 179, 25}, 168},
-    {{kButtonLeft, 248, 179, 25}, 248},
-    {{kButtonLeft, 288, 179, 25}, 288},
-    {{kButtonLeft, 88, 179, 25}, 88},
-    {{kButtonLeft, 48, 179, 25}, 48},
-    {{kButtonLeft, 206, 180, 25}, 208},
-    {{kButtonLeft, 328, 179, 25}, 328},
-}};
-
-QLabel* addMark(int index, QWidget* client)
+QLabel* addMark(const PuzzleRecord& puzzle, QWidget* client)
 {
     auto* mark = new QLabel(client);
-    mark->setObjectName(names::solvedMark(index));
+    mark->setObjectName(names::solvedMark(puzzle.id));
     mark->setAccessibleName(QStringLiteral("не решена"));
-    mark->setAccessibleDescription(qText(catalogue()[static_cast<std::size_t>(index)].menuCaption));
+    mark->setAccessibleDescription(qText(puzzle.content.menuCaption));
     look::setTextLook(mark, look::arial(kMarkPixels, QFont::Bold), colours::kGreen);
-    mark->setGeometry(kMarkLeft, kRows[static_cast<std::size_t>(index)].markTop, 1, 1);
+    mark->setGeometry(kMarkLeft, puzzle.menu.markTop, 1, 1);
     return mark;
 }
 
@@ -76,13 +55,15 @@ MainMenuWindow::MainMenuWindow()
     setCentralWidget(client);
 
     // Creation order: Button1, the heading, the first mark, then each mark before its button.
-    for (int index = 0; index < kPuzzleCount; ++index) {
+    for (PuzzleId id : kPuzzleIds) {
+        const PuzzleRecord puzzle = puzzleRecord(id);
+        const int index = placeOf(id);
         const auto row = static_cast<std::size_t>(index);
         if (index > 0)
-            m_marks[row] = addMark(index, client);
-        auto* button = new PushButton(qText(catalogue()[row].menuCaption), client);
-        button->setObjectName(names::menuButton(index));
-        button->setGeometry(kRows[row].button);
+            m_marks[row] = addMark(puzzle, client);
+        auto* button = new PushButton(qText(puzzle.content.menuCaption), client);
+        button->setObjectName(names::menuButton(id));
+        button->setGeometry(puzzle.menu.button);
         connect(button, &QPushButton::clicked, this,
                 [this, index] { emit puzzleRequested(index); });
         if (index == 0) {
@@ -92,7 +73,7 @@ MainMenuWindow::MainMenuWindow()
                               colours::kBlue);
             heading->move(kHeading);
             heading->adjustSize();
-            m_marks[row] = addMark(index, client);
+            m_marks[row] = addMark(puzzle, client);
         }
     }
 

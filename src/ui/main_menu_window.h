@@ -1,7 +1,7 @@
 // The main menu Form1: eight puzzle buttons with their solved marks and the "О программе" item.
 #pragma once
 
-#include "content/catalogue.h"
+#include "content/puzzle_id.h"
 
 #include <QMainWindow>
 

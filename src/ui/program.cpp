@@ -77,7 +77,7 @@ void Program::openPuzzle(int index)
 {
     std::unique_ptr<PuzzleWindow>& window = m_puzzles.at(static_cast<std::size_t>(index));
     if (!window) {
-        window = std::make_unique<PuzzleWindow>(index);
+        window = std::make_unique<PuzzleWindow>(puzzleAt(index));
         QObject::connect(window.get(), &PuzzleWindow::solved, m_mainMenu.get(),
                          [menu = m_mainMenu.get(), index] { menu->markSolved(index); });
     }

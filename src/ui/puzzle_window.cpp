@@ -1,9 +1,8 @@
 // Builds a puzzle window's controls in creation order and keeps them in step with its Game.
 #include "ui/puzzle_window.h"
 
-#include "content/catalogue.h"
 #include "content/moves.h"
-#include "layout/puzzle_layout.h"
+#include "layout/puzzle_record.h"
 #include "ui/level_bar.h"
 #include "ui/look.h"
 #include "ui/memo_box.h"
@@ -49,13 +48,19 @@ void addPicture(const PictureSpot& spot, int number, QWidget* window)
 
 } // namespace
 
-PuzzleWindow::PuzzleWindow(int index)
+PuzzleWindow::PuzzleWindow(PuzzleId id)
+    : PuzzleWindow(puzzleRecord(id))
+{
+}
+
+PuzzleWindow::PuzzleWindow(const PuzzleRecord& record)
     : QWidget(nullptr, Qt::Window)
-    , m_game(catalogue()[static_cast<std::size_t>(index)])
-    , m_layout(puzzleLayout(index))
+    , m_game(record.content)
+    , m_layout(record.window)
+    , m_family(record.family)
 {
     const Puzzle& puzzle = m_game.puzzle();
-    setObjectName(names::puzzleForm(index));
+    setObjectName(names::puzzleForm(record.id));
     setWindowTitle(qText(puzzle.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
     look::applyWindowLook(this);
@@ -93,7 +98,7 @@ PuzzleWindow::PuzzleWindow(int index)
     // Created last, so they lie over everything else.
     if (puzzle.family == Family::ThreeVessel) {
         addBar(VesselC);
-        addVesselLetter(VesselC, familyLayout(puzzle.family).letters[VesselC], this);
+        addVesselLetter(VesselC, m_family.letters[VesselC], this);
     }
     if (m_layout.secondStory)
         addPicture(*m_layout.secondStory, 5, this);
@@ -109,7 +114,6 @@ PuzzleWindow::PuzzleWindow(int index)
 
 void PuzzleWindow::buildVessels()
 {
-    const FamilyLayout& family = familyLayout(m_game.puzzle().family);
     // Image1 is vessel A's drawing, Image2 vessel C's or the supply, Image3 vessel B's.
     addVesselDrawing(VesselA, 1);
     if (m_layout.supply)
@@ -120,7 +124,7 @@ void PuzzleWindow::buildVessels()
     for (int vessel : {VesselA, VesselB})
         addBar(vessel);
     for (int vessel : {VesselA, VesselB})
-        addVesselLetter(vessel, family.letters[static_cast<std::size_t>(vessel)], this);
+        addVesselLetter(vessel, m_family.letters[static_cast<std::size_t>(vessel)], this);
 }
 
 void PuzzleWindow::addVesselDrawing(int vessel, int number)
@@ -157,10 +161,9 @@ void PuzzleWindow::buildPourButtons()
 
 void PuzzleWindow::buildStepTable()
 {
-    const FamilyLayout& family = familyLayout(m_game.puzzle().family);
     m_table =
-        new StepTable(m_game, kStepColumnWidths, family.rowHeaderWidth,
-                      QRect(kGridLeft, m_layout.gridTop, kGridWidth, family.gridHeight), this);
+        new StepTable(m_game, kStepColumnWidths, m_family.rowHeaderWidth,
+                      QRect(kGridLeft, m_layout.gridTop, kGridWidth, m_family.gridHeight), this);
     m_table->setObjectName(QStringLiteral("StringGrid1"));
     m_table->setAccessibleName(QStringLiteral("Таблица ходов"));
     m_table->setAccessibleDescription(

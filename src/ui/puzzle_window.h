@@ -1,4 +1,4 @@
-// One puzzle window, Form2 … Form9, built from its catalogue row and its layout row.
+// One puzzle window, Form2 … Form9, built from its puzzle's record.
 #pragma once
 
 #include "engine/game.h"
@@ -15,14 +15,15 @@ namespace emk {
 class LevelBarWidget;
 class StepTable;
 class VesselPicture;
+struct FamilyLayout;
 struct PuzzleLayout;
+struct PuzzleRecord;
 
 class PuzzleWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // index: the puzzle's place in the catalogue.
-    explicit PuzzleWindow(int index);
+    explicit PuzzleWindow(PuzzleId id);
 
     QPoint designedPosition() const;
 
@@ -34,6 +35,7 @@ signals:
     void solved();
 
 private:
+    explicit PuzzleWindow(const PuzzleRecord& record);
     void buildVessels();
     void addVesselDrawing(int vessel, int number);
     void addBar(int vessel);
@@ -44,6 +46,7 @@ private:
 
     Game m_game;
     const PuzzleLayout& m_layout;
+    const FamilyLayout& m_family;
     std::array<VesselPicture*, kMaxVessels> m_vessels{};
     std::array<LevelBarWidget*, kMaxVessels> m_bars{};
     std::array<QPushButton*, kPourButtons> m_pourButtons{};
