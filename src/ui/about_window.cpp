@@ -18,20 +18,19 @@
 namespace emk {
 namespace {
 
-const char* const kNote[] = {
+const char* const kNoteLines[] = {
     "Программа предназначена",       "для уроков информатики в 5 классе",
     "при изучении темы \"Табличная", "форма записи плана действий\"",
     "по учебнику Л. Л. Босовой,",    "а также темы \"Алгоритмы",
     "и исполнители\" по любому",     "учебнику.",
 };
 
-QLabel* addLabel(const QString& text, const char* name, QPoint at, const QFont& font, QRgb colour,
+QLabel* addLabel(const QString& text, const char* name, const QFont& font, QRgb colour,
                  QWidget* window)
 {
     auto* label = new QLabel(text, window);
     label->setObjectName(QString::fromLatin1(name));
     look::setTextLook(label, font, colour);
-    label->move(at);
     return label;
 }
 
@@ -45,20 +44,20 @@ AboutWindow::AboutWindow()
     setWindowTitle(QStringLiteral("О программе"));
     setAttribute(Qt::WA_QuitOnClose, false);
     look::applyWindowLook(this);
-    setFixedSize(about_layout::kClientSize);
+    using namespace about_layout;
+    setFixedSize(kClientSize);
 
     const int px = look::kWindowFontPixels;
-    // The title keeps its designed box and is centred in it: sized to its text it would stand
-    // well left of the window's middle.
-    QLabel* title = addLabel(QStringLiteral("Ёмкостник"), "Label1", {80, 16},
-                             look::arial(px, QFont::Bold), colours::kDesktopBlue, this);
-    title->setGeometry(80, 16, 191, 20);
+    QLabel* title = addLabel(QStringLiteral("Ёмкостник"), "Label1", look::arial(px, QFont::Bold),
+                             colours::kDesktopBlue, this);
+    title->setGeometry(kTitle);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    addLabel(QStringLiteral("версия " EMK_VERSION), "Label2", {160, 48},
-             look::arial(px, QFont::Bold, true), colours::kDesktopBlue, this)
-        ->adjustSize();
+    QLabel* version = addLabel(QStringLiteral("версия " EMK_VERSION), "Label2",
+                               look::arial(px, QFont::Bold, true), colours::kDesktopBlue, this);
+    version->move(kVersion);
+    version->adjustSize();
 
-    auto* picture = new PictureBox(pictures::About, about_layout::kPicture, this);
+    auto* picture = new PictureBox(pictures::About, kPicture, this);
     picture->setObjectName(QStringLiteral("Image1"));
 
     const QString credit =
@@ -66,16 +65,16 @@ AboutWindow::AboutWindow()
                     QString::fromUtf8(EMK_AUTHOR_EMAIL), QString::fromUtf8(EMK_AUTHOR_WEB)}
             .join(QLatin1Char('\n'));
     QLabel* author =
-        addLabel(credit, "Label3", {82, 74}, look::arial(px, QFont::Bold), colours::kGreen, this);
-    author->setGeometry(82, 74, 228, 96);
+        addLabel(credit, "Label3", look::arial(px, QFont::Bold), colours::kGreen, this);
+    author->setGeometry(kCredit);
     author->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     author->setWordWrap(true);
 
-    auto* note = new MemoBox({16, 176, 318, 152}, this);
+    auto* note = new MemoBox(kNote, this);
     note->setObjectName(QStringLiteral("Memo1"));
     note->setAccessibleName(QStringLiteral("Для каких уроков программа"));
     QStringList lines;
-    for (const char* line : kNote)
+    for (const char* line : kNoteLines)
         lines << QString::fromUtf8(line);
     note->setFittingLines(lines, px);
     look::setTextLook(note, note->font(), colours::kBlue);
