@@ -5,10 +5,10 @@
 #include "ui/program.h"
 #include "widget_fixture.h"
 
+#include <QAbstractItemView>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
 #include <QMenuBar>
 #include <QTextEdit>
 
@@ -54,19 +54,21 @@ QRect centredText(const QWidget* widget, const QString& text, const QRect& room)
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room) & room;
 }
 
-QList<TextBox> tableTexts(const QTableWidget* table)
+// An item view's cells and its headers' sections, as its model gives their texts.
+QList<TextBox> tableTexts(const QAbstractItemView* table)
 {
     QList<TextBox> boxes;
     const QString name = table->objectName();
-    for (int row = 0; row < table->rowCount(); ++row)
-        for (int column = 0; column < table->columnCount(); ++column) {
-            const QTableWidgetItem* item = table->item(row, column);
-            const QRect cell = table->visualItemRect(item);
-            if (item && !item->text().isEmpty() && table->viewport()->rect().contains(cell))
+    const QAbstractItemModel* model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QRect cell = table->visualRect(index);
+            if (!index.data().toString().isEmpty() && table->viewport()->rect().contains(cell))
                 boxes.append({name + QStringLiteral(" cell"),
                               inWindow(table->viewport(), cell.adjusted(2, 2, -2, -2))});
         }
-    for (const QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()}) {
+    for (const QHeaderView* header : table->findChildren<QHeaderView*>()) {
         const bool across = header->orientation() == Qt::Horizontal;
         for (int section = 0; section < header->count(); ++section) {
             const QRect room = across ? QRect(header->sectionViewportPosition(section), 0,
@@ -110,8 +112,10 @@ QList<TextBox> shownTexts(const QWidget* window)
     for (const QTextEdit* box : window->findChildren<QTextEdit*>())
         boxes.append({box->objectName(), inWindow(box->viewport(), box->viewport()->rect()),
                       inWindow(box->viewport(), box->cursorRect().adjusted(-1, -1, 1, 1))});
-    for (const QTableWidget* table : window->findChildren<QTableWidget*>())
-        boxes.append(tableTexts(table));
+    // A header is an item view too, measured with the view it belongs to.
+    for (const QAbstractItemView* table : window->findChildren<QAbstractItemView*>())
+        if (!qobject_cast<const QHeaderView*>(table))
+            boxes.append(tableTexts(table));
     return boxes;
 }
 

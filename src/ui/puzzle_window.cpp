@@ -178,6 +178,7 @@ QPoint PuzzleWindow::designedPosition() const
 void PuzzleWindow::restart()
 {
     m_game.restart();
+    m_table->restarted();
     redraw();
 }
 
@@ -186,6 +187,7 @@ void PuzzleWindow::press(int button)
     const PressResult result = m_game.press(button);
     if (result == PressResult::Refused)
         return;
+    m_table->pressed();
     // The pour buttons lock on a solve; the focus goes to the one thing left to press rather
     // than falling into the step table.
     if (result == PressResult::Solved)
@@ -202,7 +204,6 @@ void PuzzleWindow::redraw()
         m_bars[v]->place(levelBarRect(m_layout, vessel, m_game.litres(vessel)));
         m_vessels[v]->showLitres(m_game.litres(vessel));
     }
-    m_table->redraw();
     for (QPushButton* pour : m_pourButtons)
         pour->setEnabled(m_game.pourButtonsEnabled());
     const QString message = m_game.solved() ? qText(kCompletionMessage) : QString();

@@ -1,11 +1,10 @@
-// The step table on top of QTableWidget: Qt's two headers are the fixed row and column, and
-// every text it shows or copies is made from the Game.
+// The step table as a QTableView of its model: Qt's two headers are the fixed row and column,
+// and every text it shows or copies is the model's, made from the Game.
 #include "ui/step_table.h"
 
-#include "content/moves.h"
 #include "engine/game.h"
 #include "ui/look.h"
-#include "ui/text.h"
+#include "ui/step_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,9 +32,10 @@ void fixHeader(QHeaderView* header)
 
 StepTable::StepTable(const Game& game, std::span<const int> stepColumnWidths, int rowHeaderWidth,
                      const QRect& box, QWidget* parent)
-    : QTableWidget(game.vesselCount(), static_cast<int>(stepColumnWidths.size()), parent)
-    , m_game(game)
+    : QTableView(parent)
+    , m_model(new StepModel(game, this))
 {
+    setModel(m_model);
     setGeometry(box);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
@@ -60,51 +60,29 @@ StepTable::StepTable(const Game& game, std::span<const int> stepColumnWidths, in
     vessels->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     vessels->setFixedWidth(rowHeaderWidth);
 
-    QStringList stepNumbers, rowHeaders;
-    for (int column = 0; column < columnCount(); ++column) {
-        stepNumbers << QString::number(column + 1);
+    for (int column = 0; column < m_model->columnCount(); ++column)
         steps->resizeSection(column, stepColumnWidths[static_cast<std::size_t>(column)]);
-    }
-    for (int row = 1; row <= rowCount(); ++row)
-        rowHeaders << rowHeaderText(row);
-    setHorizontalHeaderLabels(stepNumbers);
-    setVerticalHeaderLabels(rowHeaders);
 
     // The header row, every vessel row and the horizontal scroll bar share the designed
     // height, so no vertical scroll bar is ever needed.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int rows = rowCount() + 1;
+    const int rows = m_model->rowCount() + 1;
     const int rowHeight = (box.height() - 2 * frameWidth() - scrollBar) / rows;
     steps->setFixedHeight(rowHeight);
     vessels->setMinimumSectionSize(1);
     vessels->setDefaultSectionSize(rowHeight);
-    for (int row = 0; row < rowCount(); ++row) {
+    for (int row = 0; row < m_model->rowCount(); ++row)
         vessels->resizeSection(row, rowHeight);
-        for (int column = 0; column < columnCount(); ++column) {
-            auto* item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            setItem(row, column, item);
-        }
-    }
 }
 
-void StepTable::redraw()
+void StepTable::pressed()
 {
-    for (int column = 1; column <= columnCount(); ++column)
-        for (int row = 1; row <= rowCount(); ++row)
-            item(row - 1, column - 1)->setText(stepText(column, row));
+    m_model->pressed();
 }
 
-QString StepTable::stepText(int column, int row) const
+void StepTable::restarted()
 {
-    if (column > m_game.writtenColumns())
-        return {};
-    return QString::number(m_game.stepColumn(column)[static_cast<std::size_t>(row - 1)]);
-}
-
-QString StepTable::rowHeaderText(int row) const
-{
-    return qText(rowHeader(m_game.puzzle(), row - 1));
+    m_model->restarted();
 }
 
 PlanExtract StepTable::extract(const QList<int>& columns, const QList<int>& rows) const
@@ -113,10 +91,10 @@ PlanExtract StepTable::extract(const QList<int>& columns, const QList<int>& rows
     for (int column : columns)
         plan.stepHeaders << QString::number(column);
     for (int row : rows) {
-        plan.rowHeaders << rowHeaderText(row);
+        plan.rowHeaders << m_model->rowHeaderText(row);
         QStringList cells;
         for (int column : columns)
-            cells << stepText(column, row);
+            cells << m_model->stepText(column, row);
         plan.cells << cells;
     }
     return plan;
@@ -136,9 +114,9 @@ PlanExtract StepTable::planToCopy() const
         std::sort(columns.begin(), columns.end());
         std::sort(rows.begin(), rows.end());
     } else {
-        for (int column = 1; column <= m_game.writtenColumns(); ++column)
+        for (int column = 1; column <= m_model->game().writtenColumns(); ++column)
             columns << column;
-        for (int row = 1; row <= rowCount(); ++row)
+        for (int row = 1; row <= m_model->rowCount(); ++row)
             rows << row;
     }
     return extract(columns, rows);
@@ -152,9 +130,12 @@ void StepTable::copyPlan() const
 void StepTable::selectWrittenPart()
 {
     clearSelection();
-    const int written = m_game.writtenColumns();
+    const int written = m_model->game().writtenColumns();
     if (written > 0)
-        setRangeSelected(QTableWidgetSelectionRange(0, 0, rowCount() - 1, written - 1), true);
+        selectionModel()->select(
+            QItemSelection(m_model->index(0, 0),
+                           m_model->index(m_model->rowCount() - 1, written - 1)),
+            QItemSelectionModel::Select);
 }
 
 void StepTable::updateGeometries()
@@ -164,14 +145,14 @@ void StepTable::updateGeometries()
         return;
     }
     m_geometriesPending = false;
-    QTableWidget::updateGeometries();
+    QTableView::updateGeometries();
 }
 
 void StepTable::showEvent(QShowEvent* event)
 {
     if (m_geometriesPending)
         updateGeometries();
-    QTableWidget::showEvent(event);
+    QTableView::showEvent(event);
 }
 
 void StepTable::keyPressEvent(QKeyEvent* event)
@@ -183,7 +164,7 @@ void StepTable::keyPressEvent(QKeyEvent* event)
         selectWrittenPart();
         event->accept();
     } else {
-        QTableWidget::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
     }
 }
 

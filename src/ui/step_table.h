@@ -4,15 +4,16 @@
 
 #include "ui/plan_copy.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 #include <span>
 
 namespace emk {
 
 class Game;
+class StepModel;
 
-class StepTable : public QTableWidget {
+class StepTable : public QTableView {
     Q_OBJECT
 
 public:
@@ -21,8 +22,9 @@ public:
     StepTable(const Game& game, std::span<const int> stepColumnWidths, int rowHeaderWidth,
               const QRect& box, QWidget* parent);
 
-    // The game's written columns, every other column empty.
-    void redraw();
+    // After each press the game took, and after each restart.
+    void pressed();
+    void restarted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,9 +36,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // A body cell as the game has it: column 1 … 24, row 1 … vessels; empty where unwritten.
-    QString stepText(int column, int row) const;
-    QString rowHeaderText(int row) const;
     // What Ctrl+C and "Копировать" put on the clipboard: a selection of two or more cells with
     // their headers, otherwise every written column.
     PlanExtract planToCopy() const;
@@ -46,7 +45,7 @@ private:
     // Ctrl+A: the written columns.
     void selectWrittenPart();
 
-    const Game& m_game;
+    StepModel* m_model;
     bool m_geometriesPending = false;
 };
 
