@@ -1,42 +1,14 @@
-// Start-up: display platform, application, the program's windows, the main menu, the event loop.
+// Start-up: the runtime, display platform, application, the program's windows, the main menu,
+// the event loop.
 #include "platform/platform_choice.h"
+#include "platform/runtime_start.h"
 #include "ui/program.h"
 
 #include <QApplication>
 
-#ifdef __MINGW32__
-#include <windows.h>
-#endif
-
-namespace {
-
-#ifdef __MINGW32__
-// MinGW's runtime keeps a thread's thread-local variables under one thread-specific key and the
-// destructors of those variables under another, and at a thread's end it runs the keys' clean-ups
-// in the order the keys were made. The variables' key comes first unless asked otherwise, so a
-// variable's destructor could run on storage already freed; the fault ended the clean-up half-way
-// with a lock of the thread library held, and the process's exit then waited on that lock for ever.
-// Registering a destructor with the C++ runtime Qt uses, before any thread-local variable is met,
-// makes the destructors' key first. (The program's own registration would go to the C runtime.)
-void makeDestructorsKeyFirst()
-{
-    using ThreadAtExit = int (*)(void (*)(void*), void*, void*);
-    const HMODULE runtime = GetModuleHandleW(L"libstdc++-6.dll");
-    const auto atThreadExit = runtime ? reinterpret_cast<ThreadAtExit>(reinterpret_cast<void*>(
-                                            GetProcAddress(runtime, "__cxa_thread_atexit")))
-                                      : nullptr;
-    if (atThreadExit)
-        atThreadExit([](void*) {}, nullptr, nullptr);
-}
-#endif
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-#ifdef __MINGW32__
-    makeDestructorsKeyFirst();
-#endif
+    emk::prepareRuntime();
     emk::choosePlatform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(EMK_APP_NAME));

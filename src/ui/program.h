@@ -3,7 +3,7 @@
 #pragma once
 
 #include "content/catalogue.h"
-#include "ui/thread_join.h"
+#include "platform/thread_join.h"
 
 #include <array>
 #include <memory>

@@ -1,5 +1,5 @@
 // Waits for system threads to end: those that ran a task, and every thread of Qt's global pool.
-#include "ui/thread_join.h"
+#include "platform/thread_join.h"
 
 #include <QSemaphore>
 #include <QThreadPool>
