@@ -1,7 +1,7 @@
 // Where each built-in picture comes from and which window boxes it is squeezed into.
 #pragma once
 
-#include "picture_table.h"
+#include "resources/picture_table.h"
 
 #include <QList>
 #include <QSize>

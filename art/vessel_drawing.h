@@ -1,7 +1,7 @@
 // The vessel outline drawn pixel by pixel: three flat colours, no anti-aliasing.
 #pragma once
 
-#include "picture_table.h"
+#include "resources/picture_table.h"
 
 #include <QImage>
 

@@ -1,8 +1,6 @@
 # Install rules: the program, its desktop entry, icons, metainfo, manual page and licences.
 include(GNUInstallDirs)
 
-set(EMK_TEAM "Команда «Ёмкостника»")
-set(EMK_ICON_SIZES 16 32 48 64 128 256)
 set(EMK_PACKAGING_SOURCE_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(EMK_PACKAGING_BINARY_DIR ${PROJECT_BINARY_DIR}/packaging)
 # The program carries Liberation Sans for machines without Arial: its licence goes along.

@@ -103,6 +103,43 @@ constexpr bool rowsInIdOrder()
 }
 static_assert(rowsInIdOrder(), "kPictures must hold one row per Id, in Id order");
 
+// The icon's sizes as the build lists them in picture_table.cmake, which installs and packs the
+// same files: the table's icon rows are these, in this order, each in its own file.
+inline constexpr int kIconSizes[] = {EMK_ICON_SIZES};
+
+constexpr bool namesIconFile(std::string_view file, int size)
+{
+    constexpr std::string_view prefix = "icon/emkostnik-", suffix = ".png";
+    if (!file.starts_with(prefix) || !file.ends_with(suffix))
+        return false;
+    const std::string_view digits =
+        file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+    int number = 0;
+    for (char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return false;
+        number = number * 10 + (digit - '0');
+    }
+    return !digits.empty() && number == size;
+}
+
+constexpr bool iconRowsAreTheBuildsSizes()
+{
+    std::size_t icon = 0;
+    for (const Picture& row : kPictures) {
+        if (row.source != Source::Icon)
+            continue;
+        if (icon == std::size(kIconSizes))
+            return false;
+        const int size = kIconSizes[icon++];
+        if (row.width != size || row.height != size || !namesIconFile(row.file, size))
+            return false;
+    }
+    return icon == std::size(kIconSizes);
+}
+static_assert(iconRowsAreTheBuildsSizes(),
+              "the icon rows must be EMK_ICON_SIZES of resources/picture_table.cmake, in order");
+
 constexpr const Picture& picture(Id id)
 {
     return kPictures[id];

@@ -2,7 +2,7 @@
 // and the vessel drawings' pixels as the windows' vessel slots rely on them.
 #include "layout/colours.h"
 #include "layout/vessel_slot.h"
-#include "picture_table.h"
+#include "resources/picture_table.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,7 +1,7 @@
 // A vessel's drawing and where a window shows it; the level bar's columns and scale follow.
 #pragma once
 
-#include "picture_table.h"
+#include "resources/picture_table.h"
 
 #include <QRect>
 

@@ -61,7 +61,7 @@ AboutWindow::AboutWindow()
     picture->setObjectName(QStringLiteral("Image1"));
 
     const QString credit =
-        QStringList{QStringLiteral("Автор"), QStringLiteral("Команда «Ёмкостника»"),
+        QStringList{QStringLiteral("Автор"), QString::fromUtf8(EMK_TEAM),
                     QString::fromUtf8(EMK_AUTHOR_EMAIL), QString::fromUtf8(EMK_AUTHOR_WEB)}
             .join(QLatin1Char('\n'));
     QLabel* author =

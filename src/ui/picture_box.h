@@ -2,7 +2,7 @@
 // on another core while the window is shown, ready by its first paint.
 #pragma once
 
-#include "picture_table.h"
+#include "resources/picture_table.h"
 
 #include <QImage>
 #include <QPixmap>

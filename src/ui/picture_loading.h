@@ -2,7 +2,7 @@
 // the size above a pixel ratio of 1, and decoding in the file's own format.
 #pragma once
 
-#include "picture_table.h"
+#include "resources/picture_table.h"
 
 #include <QImage>
 #include <QString>
