@@ -1,6 +1,7 @@
 // Every text the windows draw stands out from what lies behind it, under a light and a dark
 // desktop alike: measured on the pixels the style paints, as a pupil's eyes would.
 #include "game_fixture.h"
+#include "ui/look.h"
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
 #include "widget_fixture.h"
@@ -19,20 +20,11 @@ namespace {
 // The ratio WCAG asks of normal-sized text.
 constexpr double kLeastContrast = 4.5;
 
-double relativeLuminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
-           0.0722 * linear(qBlue(colour));
-}
-
+// The texts are measured with the program's own contrast, which contrastOfKnownPairs holds to
+// the ratios WCAG's formula gives.
 double contrast(QRgb a, QRgb b)
 {
-    const double la = relativeLuminance(a), lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return emk::look::contrastRatio(a, b);
 }
 
 // A box that holds one text and what lies behind it, in its window's coordinates.
@@ -197,6 +189,33 @@ private slots:
     {
         m_program.reset();
         QApplication::setPalette(m_desktop);
+    }
+
+    // Ratios as WCAG 2's formula gives them, to two decimals: black on white, the greys either
+    // side of 4.5, and the pure colours.
+    void contrastOfKnownPairs_data()
+    {
+        QTest::addColumn<QRgb>("text");
+        QTest::addColumn<QRgb>("background");
+        QTest::addColumn<double>("ratio");
+        const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
+        QTest::newRow("black on white") << black << white << 21.0;
+        QTest::newRow("white on black") << white << black << 21.0;
+        QTest::newRow("white on white") << white << white << 1.0;
+        QTest::newRow("#767676 on white") << qRgb(0x76, 0x76, 0x76) << white << 4.54;
+        QTest::newRow("#777777 on white") << qRgb(0x77, 0x77, 0x77) << white << 4.48;
+        QTest::newRow("#0000ff on white") << qRgb(0, 0, 255) << white << 8.59;
+        QTest::newRow("#ff0000 on white") << qRgb(255, 0, 0) << white << 4.00;
+        QTest::newRow("#008000 on white") << qRgb(0, 128, 0) << white << 5.14;
+    }
+    void contrastOfKnownPairs()
+    {
+        QFETCH(QRgb, text);
+        QFETCH(QRgb, background);
+        QFETCH(double, ratio);
+        const double measured = emk::look::contrastRatio(text, background);
+        QVERIFY2(std::abs(measured - ratio) < 0.005,
+                 qPrintable(QStringLiteral("%1 : 1").arg(measured, 0, 'f', 4)));
     }
 
     // Run under a desktop's own platform theme, the test is told which shade it chose: a

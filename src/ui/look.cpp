@@ -32,19 +32,19 @@ const QRgb kFixedTextColours[] = {colours::kGreen, colours::kBlue, colours::kDar
 // What WCAG asks of a text of our sizes against what lies behind it.
 constexpr double kLeastContrast = 4.5;
 
-double relativeLuminance(const QColor& colour)
+double relativeLuminance(QRgb colour)
 {
-    const auto linear = [](float channel) {
-        return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
 }
 
 bool readableOn(const QColor& text, const QColor& background)
 {
-    const double a = relativeLuminance(text), b = relativeLuminance(background);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= kLeastContrast;
+    return contrastRatio(text.rgb(), background.rgb()) >= kLeastContrast;
 }
 
 // Whether the windows' background is the theme's tooltip colour: only where the theme has one
@@ -91,6 +91,12 @@ QColor windowTextFor(const QPalette& desktop)
 }
 
 } // namespace
+
+double contrastRatio(QRgb a, QRgb b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QColor windowBackground()
 {

@@ -28,6 +28,10 @@ void applyWindowLook(QWidget* window);
 // The desktop's menu font, and texts readable on the window's background.
 void applyMenuBarLook(QMenuBar* bar);
 
+// The contrast of two colours as WCAG 2 measures it, from 1 (alike) to 21 (black and white),
+// whichever of them is the lighter: what the windows' texts are held to, 4.5 at least.
+double contrastRatio(QRgb a, QRgb b);
+
 // A control's own font and text colour, e.g. a bold green label.
 void setTextLook(QWidget* control, const QFont& font, QRgb colour);
 
