@@ -51,9 +51,9 @@ const design::Puzzle& designOf(int window)
     return design::puzzle(window - kFirstPuzzle);
 }
 
-// What a key does to the program beyond moving the focus or editing the note: Space presses
-// the focused push button. Once Enter presses it too, Enter joins Space here; the focus a
-// solve hands to "Заново" needs nothing more, as every key goes to whatever holds the focus.
+// What a key does to the program beyond moving the focus or editing the note: Space, Return
+// and the keypad's Enter press the focused push button. The focus a solve hands to "Заново"
+// needs nothing more, as every key goes to whatever holds the focus.
 enum class KeyEffect { Nothing, PressFocusedButton };
 KeyEffect keyEffect(int key, Qt::KeyboardModifiers modifiers, const QWidget* focused)
 {

@@ -14,7 +14,10 @@ struct Node {
     std::vector<int> buttons;
 };
 
-// Two games with the same litres behave alike from here on, whatever led there.
+// The search's state. Two games with the same litres are not alike, as their written columns
+// differ; but breadth first, the first to reach those litres has written no more columns than any
+// later one, so every sequence of presses open to a later one is open to it with at least as much
+// of the table left, and a table filled without the goal restarts to the start's litres.
 Litres levelsOf(const Game& game)
 {
     Litres litres{};

@@ -20,7 +20,9 @@ inline constexpr QRgb kBarOutline = qRgb(0, 0, 0);
 
 // Success texts: the main menu's solved marks, the completion message, the About credit.
 inline constexpr QRgb kGreen = qRgb(0, 128, 0);
+// The main menu's heading and the About window's note.
 inline constexpr QRgb kBlue = qRgb(0, 0, 255);
+// The vessels' letters A, B and C under their drawings.
 inline constexpr QRgb kDarkRed = qRgb(128, 0, 0);
 // The About title: the desktop-background colour, which Qt has no palette role for.
 inline constexpr QRgb kDesktopBlue = qRgb(0, 78, 152);
