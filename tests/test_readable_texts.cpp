@@ -8,8 +8,8 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
 #include <QMenuBar>
+#include <QTableView>
 #include <QTextEdit>
 
 #include <cmath>
@@ -54,15 +54,17 @@ QRect centredText(const QWidget* widget, const QString& text, const QRect& room)
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room) & room;
 }
 
-QList<TextBox> tableTexts(const QTableWidget* table)
+// Read through the view's model, whatever kind of table the program shows.
+QList<TextBox> tableTexts(const QTableView* table)
 {
     QList<TextBox> boxes;
     const QString name = table->objectName();
-    for (int row = 0; row < table->rowCount(); ++row)
-        for (int column = 0; column < table->columnCount(); ++column) {
-            const QTableWidgetItem* item = table->item(row, column);
-            const QRect cell = table->visualItemRect(item);
-            if (item && !item->text().isEmpty() && table->viewport()->rect().contains(cell))
+    const QAbstractItemModel* model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QRect cell = table->visualRect(index);
+            if (!index.data().toString().isEmpty() && table->viewport()->rect().contains(cell))
                 boxes.append({name + QStringLiteral(" cell"),
                               inWindow(table->viewport(), cell.adjusted(2, 2, -2, -2))});
         }
@@ -110,7 +112,7 @@ QList<TextBox> shownTexts(const QWidget* window)
     for (const QTextEdit* box : window->findChildren<QTextEdit*>())
         boxes.append({box->objectName(), inWindow(box->viewport(), box->viewport()->rect()),
                       inWindow(box->viewport(), box->cursorRect().adjusted(-1, -1, 1, 1))});
-    for (const QTableWidget* table : window->findChildren<QTableWidget*>())
+    for (const QTableView* table : window->findChildren<QTableView*>())
         boxes.append(tableTexts(table));
     return boxes;
 }
@@ -237,7 +239,7 @@ private slots:
         if (!readable(about, "open"))
             return;
         about->close();
-        for (int index = 0; index < emk::kPuzzleCount; ++index) {
+        for (int index = 0; index < int(design::puzzles().size()); ++index) {
             QWidget* window = ui::openFromMenu(menu, index + 2);
             QVERIFY(window);
             if (!readable(window, "fresh"))
