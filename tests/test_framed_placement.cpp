@@ -25,13 +25,15 @@ bool framed(const QWidget* window)
            frame.bottom() >= 0;
 }
 
-// What ui::checkPlaced asserts, as a condition to wait for.
+// What ui::checkPlaced asserts, as a condition to wait for, on the frame as the X server last
+// reported it. The frame's extents and the client's move reach the program in two events, so
+// the widget, which keeps its own copy, must have taken in both.
 bool placedAsDesigned(const QWidget* window, QPoint designed)
 {
     const QRect available = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    return available.contains(frame) &&
-           (!available.contains(QRect(designed, frame.size())) || window->pos() == designed);
+    const QRect frame = window->windowHandle()->frameGeometry();
+    return frame == window->frameGeometry() && available.contains(frame) &&
+           (!available.contains(QRect(designed, frame.size())) || frame.topLeft() == designed);
 }
 
 // The window manager handles the program's requests in their order: once it has framed a
@@ -66,6 +68,7 @@ class TestFramedPlacement : public QObject {
         QVERIFY2(placed, qPrintable(window->objectName() + " not placed"));
         const QRect settled = window->frameGeometry();
         QVERIFY(windowManagerCaughtUp());
+        QCOMPARE(window->windowHandle()->frameGeometry(), settled);
         QCOMPARE(window->frameGeometry(), settled);
     }
 
