@@ -48,6 +48,23 @@ bool windowManagerCaughtUp()
     return QTest::qWaitFor([&probe] { return framed(&probe); }, kPatience);
 }
 
+QString text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The frame as the X server reported it and as the widget keeps it, and the margins.
+QString where(const QWidget* window)
+{
+    const QMargins m = window->windowHandle()->frameMargins();
+    return QStringLiteral("reported %1, kept %2, margins %3 %4 %5 %6")
+        .arg(text(window->windowHandle()->frameGeometry()), text(window->frameGeometry()))
+        .arg(m.left())
+        .arg(m.top())
+        .arg(m.right())
+        .arg(m.bottom());
+}
+
 } // namespace
 
 class TestFramedPlacement : public QObject {
@@ -65,7 +82,7 @@ class TestFramedPlacement : public QObject {
         QVERIFY2(framed(window), qPrintable(window->objectName() + " not framed"));
         if (!placed)
             ui::checkPlaced(window, designed); // says where it stands instead
-        QVERIFY2(placed, qPrintable(window->objectName() + " not placed"));
+        QVERIFY2(placed, qPrintable(window->objectName() + " not placed: " + where(window)));
         const QRect settled = window->frameGeometry();
         QVERIFY(windowManagerCaughtUp());
         QCOMPARE(window->windowHandle()->frameGeometry(), settled);
