@@ -96,7 +96,7 @@ class TestFramedPlacement : public QObject {
             QVERIFY(window);
             QCOMPARE(window->objectName(), form);
         }();
-        return window;
+        return QTest::currentTestFailed() ? nullptr : window;
     }
 
 private slots:
