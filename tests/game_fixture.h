@@ -69,7 +69,7 @@ inline QString snapshot(const emk::Game& game)
         QString("written=%1 solved=%2 litres=").arg(game.writtenColumns()).arg(game.solved());
     for (int v : litres(game))
         state += QString::number(v) + ' ';
-    for (int c = 1; c <= emk::kStepColumns; ++c)
+    for (int c = 1; c <= design::kStepColumns; ++c)
         state += '\n' + column(game, c).join(',');
     return state;
 }

@@ -1,10 +1,8 @@
 // The About window: its frame, design, credit and note, and the note keeping an edit.
 #include "arial_metrics.h"
-#include "layout/colours.h"
-#include "ui/about_window.h"
+#include "design_layout.h"
+#include "picture_check.h"
 #include "ui/main_menu_window.h"
-#include "ui/memo_box.h"
-#include "ui/picture_box.h"
 #include "ui/program.h"
 #include "widget_fixture.h"
 
@@ -20,15 +18,12 @@ class TestAboutWindow : public QObject {
     std::unique_ptr<emk::Program> m_program;
 
     // Once opened: the window is built at its first opening.
-    static emk::AboutWindow* about()
-    {
-        return qobject_cast<emk::AboutWindow*>(emk::test::topLevelNamed(QStringLiteral("Form10")));
-    }
+    static QWidget* about() { return emk::test::topLevelNamed(QStringLiteral("Form10")); }
     template <typename T = QWidget> T* control(const char* name) const
     {
         return about()->findChild<T*>(QString::fromLatin1(name));
     }
-    emk::MemoBox* note() const { return control<emk::MemoBox>("Memo1"); }
+    QTextEdit* note() const { return control<QTextEdit>("Memo1"); }
     void openFromMenu() const { ui::openFromMenu(m_program->mainMenu(), 10); }
 
 private slots:
@@ -39,14 +34,15 @@ private slots:
     {
         openFromMenu();
         QCOMPARE(about()->objectName(), QStringLiteral("Form10"));
-        QCOMPARE(about()->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(about()->windowTitle(), design::about::kCaption);
         QCOMPARE(about()->windowType(), Qt::Tool);
         const Qt::WindowFlags flags = about()->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(about()->minimumSize(), about()->maximumSize());
-        QCOMPARE(about()->palette().color(QPalette::Window), QColor(emk::colours::kBackground));
+        QCOMPARE(about()->size(), design::about::kClientSize);
+        QCOMPARE(about()->palette().color(QPalette::Window), design::kBackground);
     }
 
     void labels_data()
@@ -54,9 +50,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("title") << "Label1" << false << QColor(emk::colours::kDesktopBlue);
-        QTest::newRow("version") << "Label2" << true << QColor(emk::colours::kDesktopBlue);
-        QTest::newRow("credit") << "Label3" << false << QColor(emk::colours::kGreen);
+        QTest::newRow("title") << "Label1" << false << design::kDesktopBlue;
+        QTest::newRow("version") << "Label2" << true << design::kDesktopBlue;
+        QTest::newRow("credit") << "Label3" << false << design::kGreen;
     }
     void labels()
     {
@@ -76,11 +72,11 @@ private slots:
     {
         openFromMenu();
         auto* title = control<QLabel>("Label1");
-        QCOMPARE(title->text(), QStringLiteral("Ёмкостник"));
+        QCOMPARE(title->text(), design::about::kTitle);
         // Centred over the window, as designed.
         QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
         QCOMPARE(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("версия 1"));
+        QCOMPARE(control<QLabel>("Label2")->text(), design::about::kVersion);
         auto* credit = control<QLabel>("Label3");
         // Four lines of the credit fit its fixed box.
         QVERIFY(credit->heightForWidth(credit->width()) <= credit->height());
@@ -94,14 +90,28 @@ private slots:
             QVERIFY2(about()->rect().contains(c->geometry()), qPrintable(c->objectName()));
     }
 
+    // Where the design puts each control; the title and the version start where designed, the
+    // version sized to its text.
+    void controlsWhereDesigned()
+    {
+        openFromMenu();
+        QCOMPARE(control("Label1")->pos(), design::about::kTitleAt);
+        QCOMPARE(control("Label2")->pos(), design::about::kVersionAt);
+        QCOMPARE(control("Label2")->size(), control("Label2")->sizeHint());
+        QCOMPARE(control("Image1")->geometry(), design::about::kPicture);
+        QCOMPARE(control("Label3")->geometry(), design::about::kCredit);
+        QCOMPARE(control("Memo1")->geometry(), design::about::kNote);
+        ui::checkShows(control("Image1"), design::kPouring);
+    }
+
     void noteNamesBothTopics()
     {
         openFromMenu();
         QVERIFY(QTest::qWaitForWindowExposed(about()));
-        emk::MemoBox* memo = note();
+        QTextEdit* memo = note();
         QVERIFY(!memo->isReadOnly());
         QCOMPARE(memo->font().pixelSize(), 16);
-        QCOMPARE(memo->palette().color(QPalette::Text), QColor(emk::colours::kBlue));
+        QCOMPARE(memo->palette().color(QPalette::Text), design::kBlue);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
@@ -127,7 +137,7 @@ private slots:
     {
         openFromMenu();
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(about()));
-        ui::checkPlaced(about(), about()->designedPosition());
+        ui::checkPlaced(about(), design::about::kScreenPosition);
         note()->setFocus();
         note()->moveCursor(QTextCursor::End);
         QTest::keyClicks(note(), " Ok!");

@@ -22,7 +22,7 @@ private slots:
         const design::Puzzle& expected = design::puzzle(index);
         QCOMPARE(text(p.menuCaption), expected.menuCaption);
         QCOMPARE(text(p.caption), expected.caption);
-        QCOMPARE(int(p.story.size()), expected.storyLines);
+        QCOMPARE(int(p.story.size()), int(expected.story.size()));
         QCOMPARE(vesselCount(p), int(expected.vessels.size()));
         for (int v = 0; v < vesselCount(p); ++v) {
             QCOMPARE(text(rowHeader(p, v)), expected.vessels[v].rowHeader);
@@ -79,47 +79,22 @@ private slots:
         QCOMPARE(text(vesselLetter(VesselC)), QStringLiteral("\u0421"));
     }
 
-    void storyTexts_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("honey first") << int(Honey) << 0
-                                     << "Однажды Винни-Пух захотел полакомиться медом и пошел к "
-                                        "пчелам в гости. По ";
-        QTest::newRow("honey guillemet") << int(Honey) << 2
-                                         << "обрадовались, увидев мишку с букетом цветов, и "
-                                            "сказали: «У нас есть большая бочка ";
-        QTest::newRow("heroes en dash") << int(Heroes) << 2
-                                        << "к мудрецу. Мудрец сказал: «Самый главный супергерой "
-                                           "\u2013 это не тот, кто сильнее, а тот, кто ";
-        QTest::newRow("fence en dashes") << int(Fence) << 3
-                                         << "сосуда: один \u2013 вместимостью в 8 л, а другой "
-                                            "\u2013 ";
-        QTest::newRow("jam hyphen")
-            << int(Jam) << 1 << "литров. У него есть 2 пустых ведерка - 4-литровое и ";
-        QTest::newRow("potion last, no space")
-            << int(Potion) << 3 << "2 пустые склянки - 5-литровая и 1-литровая?";
-        QTest::newRow("soup en dash") << int(Soup) << 0
-                                      << "Шрек решил сделать Фионе подарок на день рождения "
-                                         "\u2013 приготовить суп, о котором она ";
-        QTest::newRow("sponge last") << int(Sponge) << 1
-                                     << "лишь два сосуда 5-литровый и 7-литровый. Как ему это "
-                                        "сделать? ";
-    }
-
+    // Every line of every story as the design writes it, its dashes, guillemets and trailing
+    // space included.
+    void storyTexts_data() { addPuzzleColumn(); }
     void storyTexts()
     {
         QFETCH(int, index);
-        QFETCH(int, line);
-        QFETCH(QString, expected);
-        QCOMPARE(text(puzzle(index).story[std::size_t(line)]), expected);
+        QStringList lines;
+        for (std::string_view line : puzzle(index).story)
+            lines << text(line);
+        QCOMPARE(lines, design::puzzle(index).story);
     }
 
     // Every story line ends in one space, but the very last line of the potion story.
     void storyLineEnds()
     {
-        for (int index = 0; index < kPuzzleCount; ++index)
+        for (int index = 0; index < int(design::puzzles().size()); ++index)
             for (std::size_t i = 0; i < puzzle(index).story.size(); ++i) {
                 const std::string_view line = puzzle(index).story[i];
                 const bool last7 = index == Potion && i + 1 == puzzle(index).story.size();

@@ -1,13 +1,11 @@
 // What a classroom expects of the windows: Enter on buttons, the focus after a solve, the plan
 // copied out, a screen reader's view, small screens and dark desktops.
+#include "design_layout.h"
 #include "game_fixture.h"
-#include "ui/about_window.h"
-#include "ui/look.h"
 #include "ui/main_menu_window.h"
-#include "ui/names.h"
 #include "ui/placement.h"
 #include "ui/program.h"
-#include "ui/puzzle_window.h"
+#include "ui/spoken_texts.h"
 #include "widget_fixture.h"
 
 #include <QAccessible>
@@ -39,6 +37,17 @@ QString accessibleText(QObject* object, QAccessible::Text kind)
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
     return face ? face->text(kind) : QString();
 }
+
+// How Russian says an amount of litres, for every amount a vessel can hold: "литр" after 1 and
+// 21, "литра" after 2 to 4, "литров" after 0, 5 to 20 and so after 11 to 14, whatever their last
+// digit.
+const QList<QPair<int, QString>> kLitres = {
+    {0, "0 литров"},   {1, "1 литр"},     {2, "2 литра"},    {3, "3 литра"},    {4, "4 литра"},
+    {5, "5 литров"},   {6, "6 литров"},   {7, "7 литров"},   {8, "8 литров"},   {9, "9 литров"},
+    {10, "10 литров"}, {11, "11 литров"}, {12, "12 литров"}, {13, "13 литров"}, {14, "14 литров"},
+    {15, "15 литров"}, {16, "16 литров"}, {17, "17 литров"}, {18, "18 литров"}, {19, "19 литров"},
+    {20, "20 литров"}, {21, "21 литр"},
+};
 
 bool hasCyrillic(const QString& text)
 {
@@ -222,7 +231,7 @@ private slots:
     {
         QTest::addColumn<int>("form");
         for (int n = 1; n <= 10; ++n)
-            QTest::newRow(qPrintable(emk::names::numbered("Form", n))) << n;
+            QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(n))) << n;
     }
     void everyControlHasARussianName()
     {
@@ -275,6 +284,52 @@ private slots:
                  QStringLiteral("Наполнить A доверху"));
         QCOMPARE(accessibleText(child(window, "Image4"), QAccessible::Name).left(8),
                  QStringLiteral("Рисунок:"));
+    }
+
+    void litresAgreeWithTheirNumber_data()
+    {
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<QString>("said");
+        for (const auto& [amount, said] : kLitres)
+            QTest::newRow(qPrintable(said)) << amount << said;
+    }
+    void litresAgreeWithTheirNumber()
+    {
+        QFETCH(int, amount);
+        QFETCH(QString, said);
+        QCOMPARE(emk::spoken::litres(amount), said);
+    }
+
+    // Window 5's vessel C, full with 12 litres after the restart, and every other amount a play
+    // can leave in it, as a screen reader hears them.
+    void theLargestVesselIsHeardWithItsAmount_data()
+    {
+        QTest::addColumn<QList<int>>("presses");
+        QTest::addColumn<QString>("said");
+        const int c = 2;
+        const int capacity = design::puzzle(fixture::Fence).vessels[c].capacity;
+        for (const auto& [amount, said] : kLitres) {
+            if (amount > capacity)
+                break;
+            const std::optional<QList<int>> play =
+                amount == capacity ? QList<int>{}
+                                   : design::shortestPlay(design::oracleOf(fixture::Fence),
+                                                          [amount](const design::RulesOracle& o) {
+                                                              return o.litres(c) == amount;
+                                                          });
+            if (play)
+                QTest::newRow(qPrintable(said)) << *play << said;
+        }
+    }
+    void theLargestVesselIsHeardWithItsAmount()
+    {
+        QFETCH(QList<int>, presses);
+        QFETCH(QString, said);
+        QWidget* window = ui::openPuzzle(fixture::Fence);
+        for (int n : presses)
+            QTest::mouseClick(ui::pourButton(window, n), Qt::LeftButton);
+        QCOMPARE(accessibleText(child(window, "Image2"), QAccessible::Name),
+                 QStringLiteral("Сосуд \u0421, %1 из 12").arg(said));
     }
 
     // The completion is announced when it appears; the main menu's mark says "решена".
@@ -336,19 +391,20 @@ private slots:
     {
         QFETCH(QRect, available);
         QFETCH(QMargins, frame);
-        emk::MainMenuWindow* menu = m_program->mainMenu();
-        QList<QPair<QWidget*, QPoint>> windows = {{menu, menu->designedPosition()}};
-        auto* about = qobject_cast<emk::AboutWindow*>(ui::openFromMenu(menu, 10));
+        QWidget* menu = m_program->mainMenu();
+        QList<QWidget*> windows = {menu};
+        QWidget* about = ui::openFromMenu(menu, 10);
         QVERIFY(about);
-        windows.append({about, about->designedPosition()});
+        windows.append(about);
         about->close();
-        for (int index = 0; index < emk::kPuzzleCount; ++index) {
-            auto* puzzle = qobject_cast<emk::PuzzleWindow*>(ui::openPuzzle(index));
+        for (int index = 0; index < int(design::puzzles().size()); ++index) {
+            QWidget* puzzle = ui::openPuzzle(index);
             QVERIFY(puzzle);
-            windows.append({puzzle, puzzle->designedPosition()});
+            windows.append(puzzle);
             puzzle->close();
         }
-        for (const auto& [window, designed] : windows) {
+        for (QWidget* window : windows) {
+            const QPoint designed = design::screenPositionOf(window->objectName());
             const QSize framed(window->width() + frame.left() + frame.right(),
                                window->height() + frame.top() + frame.bottom());
             const QPoint at = emk::framedPosition(designed, window->size(), frame, available);

@@ -1,14 +1,71 @@
 // Under a real window manager, which frames each window a moment after it is shown, every
 // window's whole frame lies on the screen, at its designed position where it fits there, and
 // does not move once framed.
-#include "ui/about_window.h"
+#include "design_layout.h"
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
-#include "ui/puzzle_window.h"
 #include "widget_fixture.h"
 
 #include <QProcess>
 #include <QWindow>
+
+namespace {
+
+// How long a loaded machine may keep the window manager from its work; only a failure waits
+// this long.
+constexpr int kPatience = 30000;
+
+// Whether the window manager has drawn the window's frame. Qt answers with negative margins
+// while the frame is still being built.
+bool framed(const QWidget* window)
+{
+    const QMargins frame =
+        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
+           frame.bottom() >= 0;
+}
+
+// What ui::checkPlaced asserts, as a condition to wait for, on the frame as the X server last
+// reported it. The frame's extents and the client's move reach the program in two events, so
+// the widget, which keeps its own copy, must have taken in both.
+bool placedAsDesigned(const QWidget* window, QPoint designed)
+{
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->windowHandle()->frameGeometry();
+    return frame == window->frameGeometry() && available.contains(frame) &&
+           (!available.contains(QRect(designed, frame.size())) || frame.topLeft() == designed);
+}
+
+// The window manager handles the program's requests in their order: once it has framed a
+// window shown after all of them, it has done whatever it was going to do with the windows
+// shown before, and the X server has told the program so.
+bool windowManagerCaughtUp()
+{
+    QWidget probe(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+    probe.setAttribute(Qt::WA_ShowWithoutActivating);
+    probe.resize(40, 40);
+    probe.show();
+    return QTest::qWaitFor([&probe] { return framed(&probe); }, kPatience);
+}
+
+QString text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The frame as the X server reported it and as the widget keeps it, and the margins.
+QString where(const QWidget* window)
+{
+    const QMargins m = window->windowHandle()->frameMargins();
+    return QStringLiteral("reported %1, kept %2, margins %3 %4 %5 %6")
+        .arg(text(window->windowHandle()->frameGeometry()), text(window->frameGeometry()))
+        .arg(m.left())
+        .arg(m.top())
+        .arg(m.right())
+        .arg(m.bottom());
+}
+
+} // namespace
 
 class TestFramedPlacement : public QObject {
     Q_OBJECT
@@ -16,28 +73,30 @@ class TestFramedPlacement : public QObject {
     QProcess m_windowManager;
     std::unique_ptr<emk::Program> m_program;
 
-    // Waits for the frame, then for the window to settle under it.
-    static QRect settledFrame(QWidget* window)
-    {
-        // Negative margins come while the window manager is still building the frame.
-        const auto framed = [window] {
-            const QMargins frame =
-                window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-            return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
-                   frame.bottom() >= 0;
-        };
-        if (!QTest::qWaitFor(framed, 5000))
-            return {};
-        const QRect first = window->frameGeometry();
-        QTest::qWait(300);
-        return window->frameGeometry() == first ? first : QRect();
-    }
-
+    // Waits for the frame and the placement it brings, then for the window manager to have
+    // finished with the window; the window must still stand where it was placed.
     static void checkFramed(QWidget* window, QPoint designed)
     {
-        QVERIFY2(settledFrame(window).isValid(),
-                 qPrintable(window->objectName() + " not framed, or moved"));
-        ui::checkPlaced(window, designed);
+        const bool placed = QTest::qWaitFor(
+            [&] { return framed(window) && placedAsDesigned(window, designed); }, kPatience);
+        QVERIFY2(framed(window), qPrintable(window->objectName() + " not framed"));
+        if (!placed)
+            ui::checkPlaced(window, designed); // says where it stands instead
+        QVERIFY2(placed, qPrintable(window->objectName() + " not placed: " + where(window)));
+        const QRect settled = window->frameGeometry();
+        QVERIFY(windowManagerCaughtUp());
+        QCOMPARE(window->windowHandle()->frameGeometry(), settled);
+        QCOMPARE(window->frameGeometry(), settled);
+    }
+
+    QWidget* openedWindow(const QString& form) const
+    {
+        QWidget* window = QApplication::activeModalWidget();
+        [&] {
+            QVERIFY(window);
+            QCOMPARE(window->objectName(), form);
+        }();
+        return QTest::currentTestFailed() ? nullptr : window;
     }
 
 private slots:
@@ -50,10 +109,7 @@ private slots:
         QVERIFY(m_windowManager.waitForStarted());
         // As on a desktop, the window manager is at work before the program starts: it has
         // framed a window of its own.
-        QWidget probe;
-        probe.resize(100, 100);
-        probe.show();
-        QVERIFY(settledFrame(&probe).isValid());
+        QVERIFY(windowManagerCaughtUp());
     }
     void cleanupTestCase()
     {
@@ -71,19 +127,22 @@ private slots:
     void everyFrameWholeOnTheScreen()
     {
         m_program->showMainMenu();
-        checkFramed(m_program->mainMenu(), m_program->mainMenu()->designedPosition());
+        checkFramed(m_program->mainMenu(), design::main_menu::kScreenPosition);
         for (int round = 0; round < 2 && !QTest::currentTestFailed(); ++round) {
-            for (int index = 0; index < emk::kPuzzleCount && !QTest::currentTestFailed(); ++index) {
+            for (int index = 0;
+                 index < int(design::puzzles().size()) && !QTest::currentTestFailed(); ++index) {
                 m_program->openPuzzle(index);
-                auto* window = qobject_cast<emk::PuzzleWindow*>(QApplication::activeModalWidget());
-                QVERIFY(window);
-                checkFramed(window, window->designedPosition());
+                QWidget* window = openedWindow(design::puzzle(index).form);
+                if (!window)
+                    return;
+                checkFramed(window, design::puzzleWindow(index).screenPosition);
                 window->close();
             }
             m_program->openAbout();
-            auto* about = qobject_cast<emk::AboutWindow*>(QApplication::activeModalWidget());
-            QVERIFY(about);
-            checkFramed(about, about->designedPosition());
+            QWidget* about = openedWindow(QStringLiteral("Form10"));
+            if (!about)
+                return;
+            checkFramed(about, design::about::kScreenPosition);
             about->close();
         }
     }

@@ -48,15 +48,15 @@ private slots:
     void restart()
     {
         QFETCH(int, index);
-        const Puzzle& p = puzzle(index);
-        const bool three = p.family == Family::ThreeVessel;
+        const design::Puzzle& designed = design::puzzle(index);
+        const bool three = designed.vessels.size() == 3;
         Game game = restarted(index);
         QCOMPARE(game.writtenColumns(), three ? 1 : 0);
-        QList<int> expected(game.vesselCount(), 0);
-        if (three) {
-            expected.last() = capacity(p, VesselC);
+        QList<int> expected;
+        for (const design::Vessel& vessel : designed.vessels)
+            expected << vessel.litresAfterRestart;
+        if (three)
             QCOMPARE(column(game, 1), (QStringList{"0", "0", QString::number(expected.last())}));
-        }
         QCOMPARE(litres(game), expected);
         QVERIFY(game.pourButtonsEnabled());
         QVERIFY(!game.solved());

@@ -1,10 +1,10 @@
 // The main menu: its buttons and marks as the pupil sees them, each puzzle opened through its
 // button, application-modal, and the end of the run.
 #include "arial_metrics.h"
+#include "design_layout.h"
 #include "game_fixture.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
-#include "ui/names.h"
 #include "ui/program.h"
 #include "ui/puzzle_window.h"
 #include "widget_fixture.h"
@@ -18,6 +18,10 @@
 
 using fixture::text;
 using ui::child;
+
+namespace {
+const int kPuzzles = int(design::puzzles().size());
+} // namespace
 
 class TestMainMenu : public QObject {
     Q_OBJECT
@@ -44,16 +48,22 @@ private slots:
     {
         QVERIFY(emk::test::topLevelNamed(QStringLiteral("Form1"))->isVisible());
         for (int n = 2; n <= 10; ++n)
-            QCOMPARE(emk::test::topLevelNamed(emk::names::numbered("Form", n)), nullptr);
+            QCOMPARE(emk::test::topLevelNamed(QStringLiteral("Form%1").arg(n)), nullptr);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void windowDesign()
     {
-        QCOMPARE(menu()->windowTitle(), QStringLiteral("Ёмкостник"));
+        QCOMPARE(menu()->windowTitle(), design::main_menu::kCaption);
         QWidget* client = menu()->centralWidget();
         QCOMPARE(client->y(), menu()->menuBar()->height()); // the client lies below the bar
-        QCOMPARE(menu()->palette().color(QPalette::Window), QColor(255, 255, 225));
+        QCOMPARE(client->size(), design::main_menu::kClientSize);
+        QCOMPARE(menu()->size(), QSize(design::main_menu::kClientSize.width(),
+                                       client->height() + menu()->menuBar()->height()));
+        // The bar takes what the platform's font needs, near the designed 20 px.
+        QVERIFY(qAbs(menu()->height() - design::main_menu::kDesignedHeight) <= 10);
+        ui::checkPlaced(menu(), design::main_menu::kScreenPosition);
+        QCOMPARE(menu()->palette().color(QPalette::Window), design::kBackground);
         QVERIFY2(emk::test::drawsInArialMetrics(menu()->font()),
                  qPrintable(menu()->font().family()));
         QCOMPARE(menu()->font().pixelSize(), 16);
@@ -63,15 +73,16 @@ private slots:
         QCOMPARE(bar->actions().size(), 1);
         QAction* item = bar->actions().first();
         QCOMPARE(item->objectName(), QStringLiteral("MenuItem1"));
-        QCOMPARE(item->text(), QStringLiteral("О программе"));
+        QCOMPARE(item->text(), design::main_menu::kMenuItem);
         QVERIFY(!item->menu());
 
         auto* heading = child<QLabel>(client, "Label1");
-        QCOMPARE(heading->text(), QStringLiteral("Выберите задачу"));
+        QCOMPARE(heading->text(), design::main_menu::kHeading);
+        QCOMPARE(heading->pos(), design::main_menu::kHeadingAt);
         QCOMPARE(heading->size(), heading->sizeHint());
         QVERIFY(heading->font().bold());
         QCOMPARE(heading->font().pixelSize(), 16);
-        QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(heading->palette().color(QPalette::WindowText), design::kBlue);
         for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(client->rect().contains(control->geometry()),
                      qPrintable(control->objectName()));
@@ -82,7 +93,7 @@ private slots:
     void buttonsAndMarksAsThePupilSeesThem()
     {
         QList<int> byRow;
-        for (int index = 0; index < emk::kPuzzleCount; ++index)
+        for (int index = 0; index < kPuzzles; ++index)
             byRow << index;
         std::sort(byRow.begin(), byRow.end(),
                   [&](int a, int b) { return menuButton(a)->y() < menuButton(b)->y(); });
@@ -108,14 +119,31 @@ private slots:
             QVERIFY(m->y() >= b->y() && m->y() <= b->geometry().bottom());
             QVERIFY(m->font().bold());
             QCOMPARE(m->font().pixelSize(), 21);
-            QCOMPARE(m->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+            QCOMPARE(m->palette().color(QPalette::WindowText), design::kGreen);
         }
+    }
+
+    // Each screen row's button and mark where the design puts them.
+    void rowsWhereDesigned_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(design::main_menu::kRows.size()); ++row)
+            QTest::newRow(qPrintable(design::main_menu::kRows[row].button)) << row;
+    }
+    void rowsWhereDesigned()
+    {
+        QFETCH(int, row);
+        const design::main_menu::Row& designed = design::main_menu::kRows[row];
+        QCOMPARE(child(menu()->centralWidget(), designed.button)->geometry(), designed.geometry);
+        const QWidget* markLabel = child(menu()->centralWidget(), designed.mark);
+        QCOMPARE(markLabel->pos(), QPoint(design::main_menu::kMarkLeft, designed.markTop));
+        QCOMPARE(markLabel->font().pixelSize(), design::main_menu::kMarkPixels);
     }
 
     void tabGoesByButtonNumber()
     {
         QWidget* focus = menuButton(0);
-        for (int index = 1; index < emk::kPuzzleCount; ++index) {
+        for (int index = 1; index < kPuzzles; ++index) {
             focus = focus->nextInFocusChain();
             while (focus->focusPolicy() == Qt::NoFocus)
                 focus = focus->nextInFocusChain();
@@ -130,7 +158,7 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(shown->objectName(), QStringLiteral("Form10"));
         QVERIFY(shown->isVisible());
-        ui::checkPlaced(shown, qobject_cast<emk::AboutWindow*>(shown)->designedPosition());
+        ui::checkPlaced(shown, design::about::kScreenPosition);
         shown->close();
         QVERIFY(!shown->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -141,17 +169,14 @@ private slots:
     void puzzleThroughItsButton()
     {
         QFETCH(int, index);
-        const emk::Puzzle& puzzle = fixture::puzzle(index);
-        const bool threeVessel = puzzle.family == emk::Family::ThreeVessel;
+        const bool threeVessel = design::puzzle(index).vessels.size() == 3;
         QWidget* form = nullptr;
         for (int opening = 1; opening <= 2; ++opening) {
             QWidget* shown = ui::openPuzzle(index);
             if (!form)
                 form = shown;
             QCOMPARE(shown, form); // the same window at every opening
-            auto* puzzleWindow = qobject_cast<emk::PuzzleWindow*>(form);
-            QVERIFY(puzzleWindow);
-            ui::checkPlaced(form, puzzleWindow->designedPosition());
+            ui::checkPlaced(form, design::puzzleWindow(index).screenPosition);
             auto message = [form] { return child<QLabel>(form, "Label3"); };
             // Opened afresh, whatever the last opening left.
             QTableView* table = ui::stepTable(form);
@@ -162,18 +187,18 @@ private slots:
 
             // The main menu refuses input while the puzzle is open: a click through the window
             // system on another puzzle's button opens nothing.
-            QPushButton* other = menuButton((index + 1) % emk::kPuzzleCount);
+            QPushButton* other = menuButton((index + 1) % kPuzzles);
             QTest::mouseClick(menu()->windowHandle(), Qt::LeftButton, {},
                               other->mapTo(menu(), other->rect().center()));
             QApplication::processEvents();
             QCOMPARE(QApplication::activeModalWidget(), shown);
-            QCOMPARE(emk::test::topLevelNamed(design::puzzle((index + 1) % emk::kPuzzleCount).form),
+            QCOMPARE(emk::test::topLevelNamed(design::puzzle((index + 1) % kPuzzles).form),
                      nullptr);
 
             for (int button : design::solution(index))
                 QTest::mouseClick(ui::pourButton(form, button), Qt::LeftButton);
             QCOMPARE(message()->text(), design::kCompletionMessage);
-            for (int n = 1; n <= emk::kPourButtons; ++n)
+            for (int n = 1; n <= design::kPourButtons; ++n)
                 QVERIFY(!ui::pourButton(form, n)->isEnabled());
             QVERIFY(ui::pourButton(form, 7)->isEnabled());
             QCOMPARE(mark(index)->text(), QStringLiteral("+")); // at once, while still open
@@ -183,7 +208,7 @@ private slots:
             QCOMPARE(mark(index)->text(), QStringLiteral("+"));
         }
         // Marks of other puzzles are their own.
-        for (int other = 0; other < emk::kPuzzleCount; ++other)
+        for (int other = 0; other < kPuzzles; ++other)
             QCOMPARE(mark(other)->text().isEmpty(), other != index);
     }
 

@@ -1,8 +1,7 @@
-// The built-in pictures: each one's format, pixel size and opacity as the picture table says,
-// and the vessel drawings' pixels as the windows' vessel slots rely on them.
-#include "layout/colours.h"
-#include "layout/vessel_slot.h"
-#include "resources/picture_table.h"
+// The built-in pictures: each one's format, pixel size and opacity as the design gives them,
+// with its copy at twice the size, and the vessel drawings' pixels as the level bars rely on them.
+#include "design_layout.h"
+#include "picture_check.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -14,9 +13,9 @@
 
 namespace {
 
-constexpr QRgb kGround = emk::colours::kBackground;
-constexpr QRgb kOutline = emk::colours::kVesselOutline;
-constexpr QRgb kInside = emk::colours::kVesselInside;
+const QRgb kGround = design::kBackground.rgb();
+const QRgb kOutline = design::kVesselOutline.rgb();
+const QRgb kInside = design::kVesselInside.rgb();
 
 // The marker of the first start-of-frame segment: 0xC0 baseline, 0xC2 progressive; 0 if none.
 int startOfFrameMarker(const QByteArray& jpeg)
@@ -44,14 +43,9 @@ bool everyPixelOpaque(const QImage& image)
     return true;
 }
 
-QString resourceOf(const emk::pictures::Picture& picture)
+QString rowName(const design::Picture& picture, int factor)
 {
-    return QStringLiteral(":/") + QString::fromLatin1(picture.file.data(), picture.file.size());
-}
-
-QString twiceResourceOf(const emk::pictures::Picture& picture)
-{
-    return QStringLiteral(":/") + QString::fromStdString(emk::pictures::twiceSizeFile(picture));
+    return QStringLiteral("%1 %2x").arg(QLatin1String(picture.role)).arg(factor);
 }
 
 // The colour of every pixel in columns [left, right] of row y, or 0 if they differ.
@@ -79,69 +73,53 @@ private slots:
 
 void TestPictures::embeddedPicture_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QByteArray>("format");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("progressive");
-    QTest::addColumn<bool>("opaque");
-    for (const emk::pictures::Picture& picture : emk::pictures::kPictures) {
-        const QString path = resourceOf(picture);
-        const QByteArray format(path.endsWith(".jpg") ? "jpeg" : "png");
-        const bool opaque = picture.source != emk::pictures::Source::Icon;
-        QTest::newRow(qPrintable(path)) << path << format << QSize(picture.width, picture.height)
-                                        << picture.progressive << opaque;
-        // Its copy for high-resolution screens follows the same rules at twice the size.
-        if (emk::pictures::hasTwiceSize(picture)) {
-            const QString twice = twiceResourceOf(picture);
-            QTest::newRow(qPrintable(twice))
-                << twice << format << QSize(2 * picture.width, 2 * picture.height)
-                << picture.progressive << opaque;
-        }
-    }
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<int>("factor");
+    for (int picture = 0; picture < int(design::kPictures.size()); ++picture)
+        for (int factor : {1, 2})
+            QTest::newRow(qPrintable(rowName(*design::kPictures[picture], factor)))
+                << picture << factor;
 }
 
+// Each picture once, at its size and at twice its size, in its format, and opaque.
 void TestPictures::embeddedPicture()
 {
-    QFETCH(QString, path);
-    QFETCH(QByteArray, format);
-    QFETCH(QSize, size);
-    QFETCH(bool, progressive);
-    QFETCH(bool, opaque);
+    QFETCH(int, picture);
+    QFETCH(int, factor);
+    const design::Picture& designed = *design::kPictures[picture];
+    const QStringList files = design::filesOf(designed, factor);
+    QCOMPARE(files.size(), 1);
+    const QString path = files.first();
+    const QSize size = designed.pixels * factor;
 
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    QCOMPARE(reader.format(), format);
+    QCOMPARE(reader.format(), designed.format);
     QCOMPARE(reader.size(), size);
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(image.size(), size);
-    if (format == "jpeg") {
+    if (designed.format == "jpeg") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(startOfFrameMarker(file.readAll()), progressive ? 0xC2 : 0xC0);
+        QCOMPARE(startOfFrameMarker(file.readAll()), designed.progressive ? 0xC2 : 0xC0);
     }
-    if (opaque)
-        QVERIFY(everyPixelOpaque(image));
+    QVERIFY(everyPixelOpaque(image));
 }
 
-// The table and the embedded files name the same pictures, each once.
+// Beside the design's pictures only the program's icon is built in, in square PNGs.
 void TestPictures::nothingElseEmbedded()
 {
-    QSet<QString> embedded;
-    for (const char* dir : {":/pictures", ":/icon"}) {
-        QDirIterator it(dir, QDir::Files);
-        while (it.hasNext())
-            embedded.insert(it.next());
+    QStringList pictures;
+    for (QDirIterator it(QStringLiteral(":/pictures"), QDir::Files); it.hasNext();)
+        pictures << it.next();
+    QCOMPARE(pictures.size(), 2 * int(design::kPictures.size()));
+    for (QDirIterator it(QStringLiteral(":/icon"), QDir::Files); it.hasNext();) {
+        QImageReader reader(it.next());
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.size().width(), reader.size().height());
     }
-    QSet<QString> listed;
-    int id = 0;
-    for (const emk::pictures::Picture& picture : emk::pictures::kPictures) {
-        QCOMPARE(int(picture.id), id++); // the table is in Id order
-        listed.insert(resourceOf(picture));
-        if (emk::pictures::hasTwiceSize(picture))
-            listed.insert(twiceResourceOf(picture));
-    }
-    QCOMPARE(embedded, listed);
 }
 
 void TestPictures::vesselDrawing_data()
@@ -149,20 +127,19 @@ void TestPictures::vesselDrawing_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("bottomRow");
     QTest::addColumn<int>("scale");
-    for (const emk::VesselDrawing* d :
-         {&emk::kShortVessel, &emk::kMiddleVessel, &emk::kTallVessel}) {
-        const emk::pictures::Picture& picture = emk::pictures::picture(d->picture);
-        QTest::newRow(qPrintable(resourceOf(picture))) << resourceOf(picture) << d->bottomBand << 1;
-        QTest::newRow(qPrintable(twiceResourceOf(picture)))
-            << twiceResourceOf(picture) << d->bottomBand << 2;
-    }
+    for (const design::Picture* drawing :
+         {&design::kShortVessel, &design::kMiddleVessel, &design::kTallVessel})
+        for (int factor : {1, 2})
+            QTest::newRow(qPrintable(rowName(*drawing, factor)))
+                << design::filesOf(*drawing, factor).value(0) << design::bottomBandOf(*drawing)
+                << factor;
 }
 
 // The drawing's rows and columns as the windows rely on them, at 1× and at 2×, where every
 // row and column of the 1× drawing becomes two.
 void TestPictures::vesselDrawing()
 {
-    namespace d = emk::vessel_drawing;
+    namespace d = design::beaker;
     QFETCH(QString, path);
     QFETCH(int, bottomRow);
     QFETCH(int, scale);
@@ -170,8 +147,8 @@ void TestPictures::vesselDrawing()
     QCOMPARE(image.width(), d::kWidth * scale);
     const int last = image.width() - 1;
     const int stroke = d::kStroke * scale;
-    const int wallLeft = d::kWallLeft * scale, insideLeft = d::kInsideLeft * scale;
-    const int rightWall = d::kInsideEnd * scale;
+    const int wallLeft = d::kLeftWall * scale, insideLeft = d::kInsideLeft * scale;
+    const int rightWall = d::kRightWall * scale;
     const int rimTop = d::kRimTop * scale, straightFrom = d::kWallsStraightFrom * scale;
     const int band = bottomRow * scale;
 

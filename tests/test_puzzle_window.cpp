@@ -1,13 +1,11 @@
 // The eight puzzle windows: every control where the pupil can use it, texts that fit, bars on
 // their vessels, the designed overlaps, and the step table as the pupil uses it.
 #include "arial_metrics.h"
+#include "design_layout.h"
 #include "game_fixture.h"
-#include "layout/colours.h"
-#include "layout/puzzle_layout.h"
+#include "picture_check.h"
 #include "ui/main_menu_window.h"
-#include "ui/memo_box.h"
 #include "ui/picture_loading.h"
-#include "ui/puzzle_window.h"
 #include "widget_fixture.h"
 
 #include <QClipboard>
@@ -23,26 +21,29 @@ using ui::child;
 
 namespace {
 
-// Which picture box a vessel stands on: Image1 for A, Image3 for B, Image2 for C.
-const char* const kDrawingBox[] = {"Image1", "Image3", "Image2"};
+int vesselsOf(int index)
+{
+    return int(design::puzzle(index).vessels.size());
+}
 
 // A bar stands inside its drawing's white inside, below the rim, and the row it stands on, the
 // first below it, lies on the drawing's bottom band, all as the drawing is stretched into its
 // box.
-void checkBarOnItsDrawing(const QWidget* window, int vessel, const emk::VesselDrawing& drawing)
+void checkBarOnItsDrawing(const QWidget* window, int vessel, const design::Picture& drawing)
 {
-    namespace d = emk::vessel_drawing;
+    namespace d = design::beaker;
     const QRect bar = child(window, QStringLiteral("Shape%1").arg(vessel + 1))->geometry();
-    const QRect box = child(window, kDrawingBox[vessel])->geometry();
+    const QRect box = child(window, design::drawingBoxOf(vessel))->geometry();
     const double sx = box.width() / double(d::kWidth);
-    const double sy = box.height() / double(emk::pictures::picture(drawing.picture).height);
+    const double sy = box.height() / double(drawing.pixels.height());
+    const int bottomBand = design::bottomBandOf(drawing);
     QVERIFY(bar.left() >= box.left() + d::kInsideLeft * sx - 1);
-    QVERIFY(bar.right() + 1 <= box.left() + d::kInsideEnd * sx + 1);
+    QVERIFY(bar.right() + 1 <= box.left() + d::kRightWall * sx + 1);
     QVERIFY(bar.top() >= box.top() + (d::kRimTop + d::kStroke) * sy);
     const double middleOfBottomLine = bar.bottom() + 1.5;
     QVERIFY2(
-        middleOfBottomLine >= box.top() + drawing.bottomBand * sy &&
-            middleOfBottomLine <= box.top() + (drawing.bottomBand + d::kStroke) * sy,
+        middleOfBottomLine >= box.top() + bottomBand * sy &&
+            middleOfBottomLine <= box.top() + (bottomBand + d::kStroke) * sy,
         qPrintable(QStringLiteral("vessel %1 stands on row %2").arg(vessel).arg(bar.bottom() + 1)));
 }
 
@@ -97,18 +98,54 @@ private slots:
             }
     }
 
+    // Every control where the design puts it, in a client area of the designed size.
+    void controlsWhereDesigned_data() { addPuzzleColumn(); }
+    void controlsWhereDesigned()
+    {
+        QFETCH(int, index);
+        const design::PuzzleWindow& designed = design::puzzleWindow(index);
+        const design::Family& family = design::familyOf(index);
+        const QWidget* w = ui::openPuzzle(index);
+        QCOMPARE(w->size(), designed.clientSize);
+        QCOMPARE(child(w, "Memo1")->geometry(), QRect(design::kMemoAt, designed.memoSize));
+        for (const design::PictureBox& box : designed.pictures)
+            QCOMPARE(child(w, box.name)->geometry(), box.box);
+        for (int v = 0; v < vesselsOf(index); ++v) {
+            const QWidget* bar = child(w, QStringLiteral("Shape%1").arg(v + 1));
+            QCOMPARE(bar->x(), family.barLefts[v]);
+            QCOMPARE(bar->width(), design::kBarWidth);
+            const QWidget* letter = child(w, QStringLiteral("Label%1").arg(v == 2 ? 4 : v + 1));
+            QCOMPARE(letter->pos(), QPoint(family.letterLefts[v], design::kLetterTop));
+        }
+        for (int n = 1; n <= design::kPourButtons; ++n) {
+            const design::Span span = (*designed.pourButtons)[n - 1];
+            const int top = n % 2 ? design::kPourTopRow : design::kPourBottomRow;
+            QCOMPARE(ui::pourButton(w, n)->geometry(),
+                     QRect(span.left, top, span.width, design::kPourHeight));
+        }
+        QCOMPARE(ui::pourButton(w, 7)->geometry(), design::kRestartButton);
+        QCOMPARE(child(w, "Label3")->geometry(), design::kMessageLine);
+        const QTableView* table = ui::stepTable(w);
+        QCOMPARE(table->geometry(),
+                 QRect(design::kGridLeft, designed.gridTop, design::kGridWidth, family.gridHeight));
+        QList<int> widths;
+        for (int column = 0; column < design::kStepColumns; ++column)
+            widths << table->horizontalHeader()->sectionSize(column);
+        QCOMPARE(widths, design::kStepColumnWidths);
+        QCOMPARE(table->verticalHeader()->width(), family.rowHeaderWidth);
+    }
+
     // After a restart, and after every move of the shortest solution, each bar stands on its
     // drawing.
     void barsStandOnTheirDrawings_data() { addPuzzleColumn(); }
     void barsStandOnTheirDrawings()
     {
         QFETCH(int, index);
-        const emk::PuzzleLayout& layout = emk::puzzleLayout(index);
-        const emk::Puzzle& puzzle = fixture::puzzle(index);
         auto checkAll = [&](const QWidget* w) {
-            for (int v = 0; v < emk::vesselCount(puzzle); ++v)
+            for (int v = 0; v < vesselsOf(index); ++v)
                 if (!ui::levelBar(w, v).isEmpty())
-                    checkBarOnItsDrawing(w, v, *layout.vessels[std::size_t(v)].drawing);
+                    checkBarOnItsDrawing(
+                        w, v, *design::pictureBox(index, design::drawingBoxOf(v)).picture);
         };
         QWidget* w = ui::openPuzzle(index);
         checkAll(w);
@@ -116,7 +153,7 @@ private slots:
             QTest::mouseClick(ui::pourButton(w, pour), Qt::LeftButton);
             checkAll(w);
         }
-        QCOMPARE(child(w, "Shape3") != nullptr, puzzle.family == emk::Family::ThreeVessel);
+        QCOMPARE(child(w, "Shape3") != nullptr, vesselsOf(index) == 3);
     }
 
     // Three columns of two: out of A, out of B, into A and B; "Заново" level with the middle
@@ -127,7 +164,7 @@ private slots:
         QFETCH(int, index);
         const QWidget* w = ui::openPuzzle(index);
         QList<QRect> pours;
-        for (int n = 1; n <= emk::kPourButtons; ++n)
+        for (int n = 1; n <= design::kPourButtons; ++n)
             pours << ui::pourButton(w, n)->geometry();
         for (int column = 0; column < 3; ++column) {
             const QRect top = pours[2 * column], bottom = pours[2 * column + 1];
@@ -150,9 +187,8 @@ private slots:
     {
         QFETCH(int, index);
         QWidget* w = ui::openPuzzle(index);
-        const emk::Puzzle& puzzle = fixture::puzzle(index);
-        const bool three = puzzle.family == emk::Family::ThreeVessel;
-        QCOMPARE(w->palette().color(QPalette::Window), QColor(255, 255, 225));
+        const bool three = vesselsOf(index) == 3;
+        QCOMPARE(w->palette().color(QPalette::Window), design::kBackground);
 
         QStringList letters = {"Label1", "Label2"};
         QStringList texts = {"A", "B"};
@@ -167,11 +203,11 @@ private slots:
                      qPrintable(letter->font().family()));
             QCOMPARE(letter->font().pixelSize(), 16);
             QVERIFY(letter->font().bold());
-            QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+            QCOMPARE(letter->palette().color(QPalette::WindowText), design::kLetterRed);
             QCOMPARE(letter->height(), 20);
             QCOMPARE(letter->width(), letter->sizeHint().width());
             // Under its own vessel.
-            const QRect drawing = child(w, kDrawingBox[i])->geometry();
+            const QRect drawing = child(w, design::drawingBoxOf(i))->geometry();
             QVERIFY(letter->x() > drawing.left() && letter->geometry().right() < drawing.right());
             QVERIFY(letter->y() >= drawing.bottom());
         }
@@ -179,7 +215,7 @@ private slots:
         auto* message = child<QLabel>(w, "Label3");
         QVERIFY(message->font().bold());
         QCOMPARE(message->font().pixelSize(), 16);
-        QCOMPARE(message->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(message->palette().color(QPalette::WindowText), design::kGreen);
         QCOMPARE(message->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QVERIFY(message->fontMetrics().horizontalAdvance(design::kCompletionMessage) <=
                 message->width());
@@ -187,7 +223,7 @@ private slots:
         QCOMPARE(ui::pourButton(w, 7)->text(), QStringLiteral("Заново"));
         for (int n = 1; n <= 7; ++n) {
             QPushButton* b = ui::pourButton(w, n);
-            if (n <= emk::kPourButtons)
+            if (n <= design::kPourButtons)
                 QCOMPARE(b->text(), design::puzzle(index).pourCaptions[n - 1]);
             QCOMPARE(b->font().pixelSize(), 16);
             QVERIFY(!b->font().bold());
@@ -201,13 +237,12 @@ private slots:
     void everyStoryFitsItsBox()
     {
         QFETCH(int, index);
-        const emk::Puzzle& puzzle = fixture::puzzle(index);
-        auto* memo = child<emk::MemoBox>(ui::openPuzzle(index), "Memo1");
-        QCOMPARE(memo->document()->blockCount(), static_cast<int>(puzzle.story.size()));
-        int line = 0;
-        for (QTextBlock block = memo->document()->begin(); block.isValid();
-             block = block.next(), ++line)
-            QCOMPARE(block.text(), text(puzzle.story[std::size_t(line)]));
+        const QStringList& story = design::puzzle(index).story;
+        auto* memo = child<QTextEdit>(ui::openPuzzle(index), "Memo1");
+        QStringList shown;
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+            shown << block.text();
+        QCOMPARE(shown, story);
         QVERIFY(ui::linesFit(memo));
         QVERIFY(memo->verticalScrollBar()->maximum() == 0);
         const int pixels = memo->font().pixelSize();
@@ -221,7 +256,7 @@ private slots:
 
     void storyRefusesEditsButCopies()
     {
-        auto* memo = child<emk::MemoBox>(ui::openPuzzle(fixture::Heroes), "Memo1");
+        auto* memo = child<QTextEdit>(ui::openPuzzle(fixture::Heroes), "Memo1");
         const QString story = memo->toPlainText();
         QVERIFY(memo->isReadOnly());
         memo->setFocus();
@@ -381,7 +416,7 @@ private slots:
             QVERIFY2(w->childAt(both.center()) == top, qPrintable(upper + " under " + lower));
             if (upper.startsWith(QLatin1String("Shape")))
                 QVERIFY2(shown.pixel((QPointF(both.center()) * scale).toPoint()) ==
-                             emk::colours::kBarFill,
+                             design::kBarFill.rgb(),
                          qPrintable(upper + " hidden by " + lower));
         }
         QVERIFY(overlaps >= int(design::puzzle(index).vessels.size()));
@@ -392,30 +427,13 @@ private slots:
     void picturesFillTheirBoxes()
     {
         QFETCH(int, index);
-        const emk::PuzzleLayout& layout = emk::puzzleLayout(index);
-        QList<QPair<QString, emk::pictures::Id>> boxes = {
-            {"Image1", layout.vessels[emk::VesselA].drawing->picture},
-            {"Image3", layout.vessels[emk::VesselB].drawing->picture},
-            {"Image2", layout.supply ? layout.supply->picture
-                                     : layout.vessels[emk::VesselC].drawing->picture},
-            {"Image4", layout.story.picture}};
-        if (layout.secondStory)
-            boxes.append({"Image5", layout.secondStory->picture});
         QWidget* w = ui::openPuzzle(index);
-        for (const auto& [name, picture] : boxes) {
-            QWidget* box = child(w, name);
-            // Above 100 % the copy at twice the size, so that the picture stays sharp.
-            const qreal scale = box->devicePixelRatioF();
-            const QString source = emk::pictures::resourcePath(picture, scale);
-            QImage expected = QImage(source)
-                                  .scaled((QSizeF(box->size()) * scale).toSize(),
-                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  .convertToFormat(QImage::Format_RGB32);
-            expected.setDevicePixelRatio(1);
-            QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            shown.setDevicePixelRatio(1);
-            QCOMPARE(shown, expected);
+        for (const design::PictureBox& box : design::puzzleWindow(index).pictures) {
+            ui::checkShows(child(w, box.name), *box.picture);
+            if (QTest::currentTestFailed())
+                return;
         }
+        QCOMPARE(child(w, "Image5") != nullptr, design::puzzleWindow(index).pictures.size() == 5);
     }
 
     // At every scale the bars keep their black outline on all four sides and the story box its
@@ -449,7 +467,7 @@ private slots:
                         isOutline(shown.pixel(p - inward));
             return hits >= length - 1;
         };
-        for (int v = 0; v < emk::vesselCount(fixture::puzzle(index)); ++v) {
+        for (int v = 0; v < vesselsOf(index); ++v) {
             const QRect bar = ui::levelBar(w, v);
             if (bar.height() < 4)
                 continue;

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTableView>
 #include <QTextEdit>
 
 #include <cmath>
@@ -260,7 +261,7 @@ private slots:
         if (!readable(about, "open"))
             return;
         about->close();
-        for (int index = 0; index < emk::kPuzzleCount; ++index) {
+        for (int index = 0; index < int(design::puzzles().size()); ++index) {
             QWidget* window = ui::openFromMenu(menu, index + 2);
             QVERIFY(window);
             if (!readable(window, "fresh"))

@@ -1,7 +1,6 @@
 // Windows opened from the main menu again and again: closing one only hides it, and every
 // opening after the first shows the native window it already has.
 #include "ui/main_menu_window.h"
-#include "ui/names.h"
 #include "ui/program.h"
 #include "widget_fixture.h"
 
@@ -52,14 +51,14 @@ private slots:
     {
         QTest::addColumn<int>("form");
         for (int form = 2; form <= 10; ++form)
-            QTest::newRow(qPrintable(emk::names::numbered("Form", form))) << form;
+            QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(form))) << form;
     }
     void closingHidesAndKeepsTheNativeWindow()
     {
         QFETCH(int, form);
         QWidget* window = openFromMenu(form);
         QVERIFY(window);
-        QCOMPARE(window->objectName(), emk::names::numbered("Form", form));
+        QCOMPARE(window->objectName(), QStringLiteral("Form%1").arg(form));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QWindow* native = window->windowHandle();
         SurfaceCounter surfaces(native);

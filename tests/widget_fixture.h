@@ -39,12 +39,12 @@ inline void failOnMissingPictures()
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^missing built-in")));
 }
 
-// A fresh program with its main menu shown.
+// A fresh program with its main menu shown, as the program starts.
 inline std::unique_ptr<emk::Program> startProgram()
 {
     failOnMissingPictures();
     auto program = std::make_unique<emk::Program>();
-    emk::test::topLevelNamed(QStringLiteral("Form1"))->show();
+    program->showMainMenu();
     return program;
 }
 
