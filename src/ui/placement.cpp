@@ -41,28 +41,29 @@ QMargins expectedFrameMargins(const QWidget* window)
     return {};
 }
 
-void placeWindow(QWidget* window, QPoint designedPosition, const QMargins& frame)
+// Where the frame goes on the screen that holds the designed position.
+QPoint placeFor(const QWidget* window, QPoint designedPosition, const QMargins& frame)
 {
     QScreen* screen = QGuiApplication::screenAt(designedPosition);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QPoint at = screen ? framedPosition(designedPosition, window->size(), frame,
-                                              screen->availableGeometry())
-                             : designedPosition;
-    window->move(at);
+    return screen ? framedPosition(designedPosition, window->size(), frame,
+                                   screen->availableGeometry())
+                  : designedPosition;
 }
 
 // A window manager frames a window a moment after it is mapped, and Qt learns the frame from
 // the X server after that; until then a window is placed by the frame it was expected to get.
-// Once the frame is in (the framing moves the client, so a move event follows), the window is
-// placed again by it: a frame as expected moves nothing.
+// Once the frame is in, the window is placed again by it, where the X server has it: the
+// frame's extents may come after the client's last move, when the widget still keeps its
+// position from before the frame, so the watch looks again at each paint and activation too.
+// A window already in its place is not moved.
 class FrameWatch : public QObject {
 public:
-    FrameWatch(QWidget* window, QPoint designedPosition, const QMargins& expected)
+    FrameWatch(QWidget* window, QPoint designedPosition)
         : QObject(window)
         , m_window(window)
         , m_designedPosition(designedPosition)
-        , m_expected(expected)
     {
         setObjectName(name());
         window->installEventFilter(this);
@@ -76,11 +77,14 @@ protected:
             return false;
         if (event->type() == QEvent::Hide) {
             deleteLater();
-        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-            const QMargins frame = shownFrameMargins(m_window->windowHandle());
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                   event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) {
+            QWindow* handle = m_window->windowHandle();
+            const QMargins frame = shownFrameMargins(handle);
             if (!frame.isNull()) {
-                if (frame != m_expected)
-                    placeWindow(m_window, m_designedPosition, frame);
+                const QPoint at = placeFor(m_window, m_designedPosition, frame);
+                if (handle->framePosition() != at)
+                    handle->setFramePosition(at);
                 m_window->removeEventFilter(this);
                 deleteLater();
             }
@@ -91,7 +95,6 @@ protected:
 private:
     QWidget* m_window;
     QPoint m_designedPosition;
-    QMargins m_expected;
 };
 
 } // namespace
@@ -115,10 +118,9 @@ QPoint framedPosition(QPoint designed, QSize clientSize, const QMargins& margins
 
 void showPlaced(QWidget* window, QPoint designedPosition)
 {
-    const QMargins expected = expectedFrameMargins(window);
-    placeWindow(window, designedPosition, expected);
+    window->move(placeFor(window, designedPosition, expectedFrameMargins(window)));
     delete window->findChild<QObject*>(FrameWatch::name(), Qt::FindDirectChildrenOnly);
-    new FrameWatch(window, designedPosition, expected);
+    new FrameWatch(window, designedPosition);
     window->show();
 }
 
