@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextBlock>
 
 using design::addPuzzleColumn;
@@ -365,6 +366,47 @@ private slots:
 
         QTest::keyClick(t, Qt::Key_Tab);
         QCOMPARE(w->focusWidget(), ui::pourButton(w, 7));
+    }
+
+    // The table is told of exactly what changed, so that it and a screen reader update that
+    // alone: a pour, the one column it wrote; a refused pour, nothing; "Заново", everything.
+    void stepTableToldOfEachChange_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("pour");
+        QTest::addColumn<int>("writtenColumn");
+        // A two-vessel puzzle's first move writes column 1: barrel into B, then B is full.
+        QTest::newRow("Form2") << 0 << 6 << 1;
+        // A three-vessel puzzle's first move writes column 2: С into A, then A is full.
+        QTest::newRow("Form4") << 2 << 5 << 2;
+    }
+    void stepTableToldOfEachChange()
+    {
+        QFETCH(int, index);
+        QFETCH(int, pour);
+        QFETCH(int, writtenColumn);
+        QWidget* w = ui::openPuzzle(index);
+        const QAbstractItemModel* model = ui::stepTable(w)->model();
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+
+        QTest::mouseClick(ui::pourButton(w, pour), Qt::LeftButton);
+        QCOMPARE(changed.count(), 1);
+        const auto topLeft = changed.first().at(0).value<QModelIndex>();
+        const auto bottomRight = changed.first().at(1).value<QModelIndex>();
+        QCOMPARE(topLeft.column(), writtenColumn - 1);
+        QCOMPARE(bottomRight.column(), writtenColumn - 1);
+        QCOMPARE(topLeft.row(), 0);
+        QCOMPARE(bottomRight.row(), model->rowCount() - 1);
+        QCOMPARE(reset.count(), 0);
+
+        QTest::mouseClick(ui::pourButton(w, pour), Qt::LeftButton); // refused: the target is full
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(reset.count(), 0);
+
+        QTest::mouseClick(ui::pourButton(w, 7), Qt::LeftButton);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(changed.count(), 1);
     }
 
     void tabOrder_data() { addPuzzleColumn(); }
