@@ -106,7 +106,12 @@ make_installer "$portable" "$version.1" "$upgrade/emkostnik-$version.1-win64-set
 # What the smoke test clicks and looks for, from the program's tables as this build has them.
 # shellcheck source=tools/windows/wine-env.sh
 . "$repo/tools/windows/wine-env.sh"
-wine "$build/emkostnik_smoke_facts.exe" >"$build/smoke-facts.sh"
+# It runs beside the portable folder's libraries: Qt6Core.dll for Qt's version tag, the
+# compiler's runtime.
+WINEPATH=$(winepath -w "$portable") wine "$build/emkostnik_smoke_facts.exe" >"$build/smoke-facts.sh"
+# Wine's server, started here without a display, must be gone before the smoke test's programs
+# want one.
+wineserver -w
 
 "$repo/tools/windows/smoke.sh" "$build/smoke-facts.sh" "$portable" "$dist/smoke" "$dist/$name-setup.exe" \
     "$upgrade/older" "$upgrade/emkostnik-$version-win64-setup.exe" \
