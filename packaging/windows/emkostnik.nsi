@@ -6,6 +6,7 @@
 ;   EMK_UNFILE_LIST an include deleting exactly those files and folders
 ;   EMK_ICON        the program's .ico
 ;   EMK_OUTFILE     the setup program to write
+; Unattended: setup.exe /S [/D=FOLDER] installs, setup.exe /S /UNINSTALL removes; both wait.
 ; A 64-bit installer for a 64-bit program: 32-bit Windows refuses both alike.
 Target amd64-unicode
 SetCompressor /SOLID lzma

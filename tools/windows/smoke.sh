@@ -4,8 +4,8 @@
 # usage: tools/windows/smoke.sh FACTS PORTABLE_DIR SHOTS_DIR
 #            [SETUP_EXE [OLDER_PORTABLE_DIR OLDER_SETUP_EXE NEWER_SETUP_EXE]]
 # FACTS is what emkostnik_smoke_facts wrote of the program's tables. The portable folder's
-# program opens window 4 from its main-menu button, presses the first pour button and must show
-# vessel A's level bar, then ends with status 0 when its main window closes; screenshots go to
+# program opens window 4 from its main-menu button, presses the pour button FACTS names and must
+# show vessel A's level bar, then ends with status 0 when its main window closes; screenshots go to
 # SHOTS_DIR. With SETUP_EXE: a silent install into another folder as README has it, the program
 # started there, a silent uninstall. With the older and newer installers (the older's files in
 # OLDER_PORTABLE_DIR, the newer's in PORTABLE_DIR): the older installed, the newer over it, the
@@ -93,7 +93,7 @@ bar_pixels() {
 }
 
 # play FOLDER NAME [pour]: starts FOLDER's emkostnik.exe, opens window 4 from the main menu,
-# with "pour" presses its first pour button and waits for vessel A's bar, then closes both
+# with "pour" presses the pour button that fills vessel A and waits for its bar, then closes both
 # windows and expects the program to end with status 0. Screenshots go to SHOTS_DIR/NAME-*.png.
 play() {
     local folder=$1 name=$2 pour=${3:-} program menu menu_bar puzzle before after status
