@@ -3,7 +3,8 @@
 #
 # usage: tools/windows/package.sh   (./dev windows installs what it needs first)
 # Output: build-windows/dist/ with emkostnik-VERSION-win64/, emkostnik-VERSION-win64.zip and
-# emkostnik-VERSION-win64-setup.exe; then the smoke test runs them under Wine.
+# emkostnik-VERSION-win64-setup.exe; then the smoke test runs them under Wine, with two more
+# installers of other versions, made for it alone in build-windows/upgrade-test/.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=${WINDOWS_BUILD_DIR:-$repo/build-windows}
@@ -17,11 +18,9 @@ if ! grep -qxF "EMK_MINGW_QT:PATH=$qt" "$build/CMakeCache.txt" 2>/dev/null; then
     cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DEMK_MINGW_QT="$qt"
 fi
-cmake --build "$build" --target emkostnik --parallel "$(nproc)"
+cmake --build "$build" --target emkostnik emkostnik_smoke_facts --parallel "$(nproc)"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-version4=$version
-while [ "$(tr -cd . <<<"$version4" | wc -c)" -lt 3 ]; do version4=$version4.0; done
 name=emkostnik-$version-win64
 dist=$build/dist
 portable=$dist/$name
@@ -62,27 +61,58 @@ find "$portable" \( -name '*.exe' -o -name '*.dll' \) -exec "$triplet-strip" --s
 
 (cd "$dist" && zip -q -r -X "$name.zip" "$name")
 
-# The installer's file lists, one line per file, so the uninstaller removes only those.
-files=$build/installer-files.nsh
-unfiles=$build/installer-unfiles.nsh
+# make_installer PORTABLE_DIR VERSION SETUP_EXE: the installer of a portable folder, with file
+# lists of its own, one line per file, so that its uninstaller removes only those.
+make_installer() {
+    local portable=$1 version=$2 setup=$3 version4=$2 lists
+    while [ "$(tr -cd . <<<"$version4" | wc -c)" -lt 3 ]; do version4=$version4.0; done
+    lists=$(mktemp -d)
+    local files=$lists/files.nsh unfiles=$lists/unfiles.nsh dir file
+    : >"$files"
+    : >"$unfiles"
+    while read -r dir; do
+        echo "SetOutPath \"$(install_path "$dir")\"" >>"$files"
+        find "$portable/$dir" -maxdepth 1 -type f | sort | sed 's/.*/File "&"/' >>"$files"
+    done < <(find "$portable" -type d -printf '%P\n' | sort)
+    while read -r file; do
+        echo "Delete \"$(install_path "$file")\"" >>"$unfiles"
+    done < <(find "$portable" -type f -printf '%P\n' | sort)
+    while read -r dir; do
+        echo "RMDir \"$(install_path "$dir")\"" >>"$unfiles"
+    done < <(find "$portable" -mindepth 1 -type d -printf '%P\n' | sort -r)
+    makensis -INPUTCHARSET UTF8 -V2 \
+        -DEMK_VERSION="$version" -DEMK_VERSION4="$version4" \
+        -DEMK_FILE_LIST="$files" -DEMK_UNFILE_LIST="$unfiles" -DEMK_ICON="$build/src/emkostnik.ico" \
+        -DEMK_OUTFILE="$setup" "$repo/packaging/windows/emkostnik.nsi"
+    rm -rf "$lists"
+}
 # The path under $INSTDIR of a path relative to the portable folder ("" is the folder itself).
 install_path() { echo "\$INSTDIR${1:+\\${1//\//\\}}"; }
-: >"$files"
-: >"$unfiles"
-while read -r dir; do
-    echo "SetOutPath \"$(install_path "$dir")\"" >>"$files"
-    find "$portable/$dir" -maxdepth 1 -type f | sort | sed 's/.*/File "&"/' >>"$files"
-done < <(find "$portable" -type d -printf '%P\n' | sort)
-while read -r file; do
-    echo "Delete \"$(install_path "$file")\"" >>"$unfiles"
-done < <(find "$portable" -type f -printf '%P\n' | sort)
-while read -r dir; do
-    echo "RMDir \"$(install_path "$dir")\"" >>"$unfiles"
-done < <(find "$portable" -mindepth 1 -type d -printf '%P\n' | sort -r)
-makensis -INPUTCHARSET UTF8 -V2 \
-    -DEMK_VERSION="$version" -DEMK_VERSION4="$version4" \
-    -DEMK_FILE_LIST="$files" -DEMK_UNFILE_LIST="$unfiles" -DEMK_ICON="$build/src/emkostnik.ico" \
-    -DEMK_OUTFILE="$dist/$name-setup.exe" "$repo/packaging/windows/emkostnik.nsi"
 
+make_installer "$portable" "$version" "$dist/$name-setup.exe"
 ls -l "$dist"
-"$repo/tools/windows/smoke.sh" "$portable" "$dist/smoke" "$dist/$name-setup.exe"
+
+# For the smoke test's upgrade: this version as VERSION.1, and an older one, VERSION, that also
+# carries a folder and a file the newer no longer has, as a version does that shipped a file the
+# next one dropped. Neither is shipped.
+upgrade=$build/upgrade-test
+rm -rf "$upgrade"
+mkdir -p "$upgrade/older/retired"
+cp -r "$portable/." "$upgrade/older/"
+echo "A file that only the older installer of the upgrade test carries." >"$upgrade/older/retired/retired.txt"
+make_installer "$upgrade/older" "$version" "$upgrade/emkostnik-$version-win64-setup.exe"
+make_installer "$portable" "$version.1" "$upgrade/emkostnik-$version.1-win64-setup.exe"
+
+# What the smoke test clicks and looks for, from the program's tables as this build has them.
+# shellcheck source=tools/windows/wine-env.sh
+. "$repo/tools/windows/wine-env.sh"
+# It runs beside the portable folder's libraries: Qt6Core.dll for Qt's version tag, the
+# compiler's runtime.
+WINEPATH=$(winepath -w "$portable") wine "$build/emkostnik_smoke_facts.exe" >"$build/smoke-facts.sh"
+# Wine's server, started here without a display, must be gone before the smoke test's programs
+# want one.
+wineserver -w
+
+"$repo/tools/windows/smoke.sh" "$build/smoke-facts.sh" "$portable" "$dist/smoke" "$dist/$name-setup.exe" \
+    "$upgrade/older" "$upgrade/emkostnik-$version-win64-setup.exe" \
+    "$upgrade/emkostnik-$version.1-win64-setup.exe"
