@@ -22,9 +22,11 @@ if [ -z "${EMK_SMOKE_DISPLAY:-}" ]; then
 fi
 
 puzzle_title='' puzzle_client_size='' pour_caption='' pour_x='' pour_y='' vessel_a_box='' bar_colour=''
+menu_client_height='' menu_button_x='' menu_button_y=''
 # shellcheck disable=SC1090
 . "$1"
-for fact in puzzle_title puzzle_client_size pour_caption pour_x pour_y vessel_a_box bar_colour; do
+for fact in puzzle_title puzzle_client_size pour_caption pour_x pour_y vessel_a_box bar_colour \
+    menu_client_height menu_button_x menu_button_y; do
     [ -n "${!fact}" ] || { echo "smoke: $1 does not say $fact" >&2; exit 2; }
 done
 portable=$(realpath "$2")
@@ -105,11 +107,11 @@ play() {
     shoot_window "$menu" "$shots/$name-main-menu.png"
     window_geometry "$menu"
     echo "smoke: $name: main window \"$menu_title\" at $X,$Y, ${WIDTH}x$HEIGHT"
-    # Wine's X window is the Windows client area: the menu bar and the 317 x 369 client under it.
-    menu_bar=$((HEIGHT - 369))
+    # Wine's X window is the Windows client area: the menu bar and the main menu's client under it.
+    menu_bar=$((HEIGHT - menu_client_height))
 
-    # Window 4 opens from Button3, at 16, 248, 179 x 25 in the client.
-    xdotool mousemove --window "$menu" 105 $((menu_bar + 260)) click 1
+    # The puzzle's button on the main menu, at its middle.
+    xdotool mousemove --window "$menu" "$menu_button_x" $((menu_bar + menu_button_y)) click 1
     puzzle=$(wait_for_window "$puzzle_title" 30) || fail "$name: the menu button did not open \"$puzzle_title\""
     sleep 2
     shoot_window "$puzzle" "$shots/$name-puzzle.png"

@@ -6,6 +6,7 @@
 #include "content/catalogue.h"
 #include "content/moves.h"
 #include "layout/colours.h"
+#include "layout/main_menu_layout.h"
 #include "layout/puzzle_layout.h"
 
 #include <cstdio>
@@ -20,7 +21,8 @@
 namespace {
 
 // Window 4: three vessels, and a first pour that fills vessel A from C.
-constexpr int kPuzzle = 2;
+constexpr int kPuzzle = 2; // Milk's place in the catalogue
+static_assert(emk::placeOf(emk::PuzzleId::Milk) == kPuzzle);
 constexpr int kPourButton = 5;
 
 // A shell word that stands for the text as it is.
@@ -64,6 +66,11 @@ int main()
                 pourTop + emk::shared_layout::kPourButtonHeight / 2);
     std::printf("vessel_a_box=%dx%d+%d+%d\n", vesselA.width(), vesselA.height(), vesselA.left(),
                 vesselA.top());
+    // The main menu: Wine's X window is its client area with the menu bar above it.
+    const QRect menuButton = emk::menuRow(emk::PuzzleId::Milk).button;
+    std::printf("menu_client_height=%d\n", emk::main_menu_layout::kClientSize.height());
+    std::printf("menu_button_x=%d menu_button_y=%d\n", menuButton.center().x(),
+                menuButton.center().y());
     std::printf("bar_colour='rgb(%d,%d,%d)'\n", qRed(bar), qGreen(bar), qBlue(bar));
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
