@@ -3,8 +3,11 @@ include(GNUInstallDirs)
 
 set(EMK_PACKAGING_SOURCE_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(EMK_PACKAGING_BINARY_DIR ${PROJECT_BINARY_DIR}/packaging)
-# The program carries Liberation Sans for machines without Arial: its licence goes along.
-set(EMK_LICENCE_FILES LICENSE GPL-3.0.txt CC-BY-SA-4.0.txt LICENSES/OFL-1.1)
+set(EMK_LICENCE_FILES LICENSE GPL-3.0.txt CC-BY-SA-4.0.txt)
+# Where the program carries Liberation Sans, its licence goes along.
+if(EMK_EMBED_FONTS)
+  list(APPEND EMK_LICENCE_FILES LICENSES/OFL-1.1)
+endif()
 list(TRANSFORM EMK_LICENCE_FILES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE emk_licence_paths)
 
 # The .rpm's contact: the team at EMK_AUTHOR_EMAIL, or an address under the reserved .invalid

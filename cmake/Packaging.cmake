@@ -24,12 +24,24 @@ endif()
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# Debian's summaries start in lower case, RPM's with a capital.
+string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 0 1 emk_first)
+string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 1 -1 emk_rest)
+string(TOUPPER "${emk_first}" emk_first)
+set(CPACK_RPM_PACKAGE_SUMMARY "${emk_first}${emk_rest}")
+# RPM distributions keep their manual pages compressed: gzip'd in the staged tree, without a
+# name or time stamp in the header, so that the package stays the same from build to build.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/compress_manual.cmake)
 # A distribution's package, installed where its files say; and no /usr/lib/.build-id links, so
 # that the .rpm holds the same files as the .deb.
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none")
+# The packager is the team at its address, as in the Vendor and the contact.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none\n%define packager ${EMK_MAINTAINER}")
 set(CPACK_RPM_PACKAGE_RELEASE 1)
-set(CPACK_RPM_PACKAGE_LICENSE "GPL-3.0-or-later AND CC-BY-SA-4.0 AND OFL-1.1")
+set(CPACK_RPM_PACKAGE_LICENSE "GPL-3.0-or-later AND CC-BY-SA-4.0")
+if(EMK_EMBED_FONTS)
+  string(APPEND CPACK_RPM_PACKAGE_LICENSE " AND OFL-1.1")
+endif()
 set(CPACK_RPM_PACKAGE_GROUP Education)
 # The package owns only its own files; these folders belong to the system's packages.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION

@@ -10,21 +10,26 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef EMK_EMBEDDED_FONTS
 // Outside every namespace, as Qt's resource initialiser must be called.
 static void initEmbeddedFonts()
 {
     Q_INIT_RESOURCE(fonts);
 }
+#endif
 
 namespace emk::look {
 namespace {
 
 // The designs are measured in Arial: Arial where it is installed (every Windows desktop), else
-// a family drawn in its metrics, else the Liberation Sans the program carries. Elsewhere
-// fontconfig would answer "Arial" with whatever it has, and texts would no longer fit.
+// a family drawn in its metrics, else the Liberation Sans the program carries, if it was built
+// to carry it. Elsewhere fontconfig would answer "Arial" with whatever it has, and texts would
+// no longer fit.
 const char* const kArialMetricFamilies[] = {"Arial", "Liberation Sans", "Arimo"};
+#ifdef EMK_EMBEDDED_FONTS
 const char* const kEmbeddedFaces[] = {":/fonts/LiberationSans-Regular.ttf",
                                       ":/fonts/LiberationSans-Bold.ttf"};
+#endif
 
 // The texts in fixed colours; each is readable on the designed background.
 const QRgb kFixedTextColours[] = {colours::kGreen, colours::kBlue, colours::kDarkRed,
@@ -67,13 +72,15 @@ QString resolveArialFamily()
     for (const char* family : kArialMetricFamilies)
         if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
             return QString::fromLatin1(family);
-    initEmbeddedFonts();
     QString embedded;
+#ifdef EMK_EMBEDDED_FONTS
+    initEmbeddedFonts();
     for (const char* face : kEmbeddedFaces) {
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(face));
         if (id >= 0 && embedded.isEmpty())
             embedded = QFontDatabase::applicationFontFamilies(id).value(0);
     }
+#endif
     return embedded.isEmpty() ? QStringLiteral("Arial") : embedded;
 }
 
