@@ -1,0 +1,182 @@
+// The preparation's steps, each short, queued one at a time behind whatever input is waiting.
+#include "ui/window_preparation.h"
+
+#include "ui/memo_box.h"
+#include "ui/picture_box.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+
+namespace emk {
+namespace {
+
+// Small controls are painted a few to a step, for as long as this at most, unless one alone
+// takes longer.
+constexpr qint64 kPaintingNanoseconds = 1'000'000;
+// While a picture decodes on another core there is nothing to do here but look again.
+constexpr int kPictureWaitMs = 1;
+
+// Painting a control once off screen makes what its first paint on screen would: the glyphs of
+// its texts at its fonts, its text layouts, the style's drawings of its frames.
+void paintOffScreen(QWidget* control)
+{
+    const qreal ratio = control->devicePixelRatioF();
+    QImage image((QSizeF(control->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return;
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    control->render(&image);
+}
+
+} // namespace
+
+WindowPreparation::WindowPreparation(int windowCount, Build build, QWidget* mainMenu)
+    : QObject(mainMenu)
+    , m_build(std::move(build))
+    , m_windows(static_cast<std::size_t>(windowCount))
+{
+    setObjectName(QStringLiteral("windowPreparation"));
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &WindowPreparation::step);
+    mainMenu->installEventFilter(this);
+}
+
+bool WindowPreparation::eventFilter(QObject* watched, QEvent* event)
+{
+    // The main menu's frame goes to the screen once every control of it is painted, before the
+    // event loop turns again and the first step runs.
+    if (event->type() == QEvent::Paint && !m_started) {
+        watched->removeEventFilter(this);
+        start();
+    }
+    return false;
+}
+
+void WindowPreparation::start()
+{
+    m_started = true;
+    skipFinishedWindows();
+    if (isFinished())
+        emit finished();
+    else
+        m_timer.start(0);
+}
+
+void WindowPreparation::step()
+{
+    skipFinishedWindows();
+    if (isFinished())
+        return;
+    ++m_stepsTaken;
+    const bool waitForPicture = advance(static_cast<int>(m_next));
+    skipFinishedWindows();
+    if (isFinished())
+        emit finished();
+    else
+        m_timer.start(waitForPicture ? kPictureWaitMs : 0);
+}
+
+void WindowPreparation::skipFinishedWindows()
+{
+    while (m_next < m_windows.size() && m_windows[m_next].stage == Stage::Done)
+        ++m_next;
+}
+
+void WindowPreparation::build(Window& window, int number)
+{
+    window.widget = m_build(number);
+    window.stage = Stage::FitText;
+}
+
+bool WindowPreparation::advance(int number)
+{
+    Window& window = m_windows[static_cast<std::size_t>(number)];
+    if (window.stage != Stage::Build && !window.widget) {
+        window.stage = Stage::Done;
+        return false;
+    }
+    switch (window.stage) {
+    case Stage::Build:
+        build(window, number);
+        break;
+    case Stage::FitText:
+        window.widget->ensurePolished();
+        for (MemoBox* text : window.widget->findChildren<MemoBox*>())
+            text->fitPendingLines();
+        window.stage = Stage::StartPictures;
+        break;
+    case Stage::StartPictures:
+        // One picture at a time, so that only one is ever held at full size while it decodes.
+        for (PictureBox* picture : window.widget->findChildren<PictureBox*>())
+            window.pictures << picture;
+        window.stage = Stage::AwaitPictures;
+        [[fallthrough]];
+    case Stage::AwaitPictures:
+        while (!window.pictures.isEmpty()) {
+            PictureBox* picture = window.pictures.first();
+            if (!picture) {
+                window.pictures.removeFirst();
+                continue;
+            }
+            picture->startLoading();
+            if (!picture->loaded())
+                return true;
+            picture->takeLoaded();
+            window.pictures.removeFirst();
+        }
+        for (QWidget* control : window.widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            // An empty level bar is hidden until it has litres to show.
+            const bool keptHidden =
+                control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->isHidden();
+            if (!control->isWindow() && !keptHidden)
+                window.unpainted << control;
+        }
+        window.stage = Stage::Paint;
+        break;
+    case Stage::Paint: {
+        QElapsedTimer painting;
+        painting.start();
+        do {
+            QWidget* control = window.unpainted.isEmpty() ? nullptr : window.unpainted.takeFirst();
+            if (control)
+                paintOffScreen(control);
+        } while (!window.unpainted.isEmpty() && painting.nsecsElapsed() < kPaintingNanoseconds);
+        if (window.unpainted.isEmpty())
+            window.stage = Stage::Done;
+        break;
+    }
+    case Stage::Done:
+        break;
+    }
+    return false;
+}
+
+QWidget* WindowPreparation::readyToOpen(int number)
+{
+    Window& window = m_windows.at(static_cast<std::size_t>(number));
+    if (window.stage == Stage::Build)
+        build(window, number);
+    if (window.stage == Stage::FitText) {
+        window.widget->ensurePolished();
+        for (MemoBox* text : window.widget->findChildren<MemoBox*>())
+            text->fitPendingLines();
+    }
+    // The pictures' decoding starts as the window is shown, and the show paints it.
+    window.pictures.clear();
+    window.unpainted.clear();
+    window.stage = Stage::Done;
+    QWidget* widget = window.widget;
+    if (m_started && !isFinished()) {
+        skipFinishedWindows();
+        if (isFinished()) {
+            m_timer.stop();
+            emit finished();
+        }
+    }
+    return widget;
+}
+
+} // namespace emk
