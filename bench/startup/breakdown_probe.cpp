@@ -1,5 +1,8 @@
-// Bench-only experiment: with --breakdown, times candidate preparation steps of each puzzle
-// window, then its opening.
+// Bench-only: with --breakdown [SKIPPED,…], builds every puzzle window apart from the program's
+// own, times each step a preparation could take on it (native, polish, fit, pictures, render,
+// store, storepaint, fakeshow; any named are left out), then each window's openings, so that
+// what a step saves shows as the first opening with it left out against the one with it in.
+// "noopen" prints the memory once the steps are done and ends there.
 #include "frame_watcher.h"
 
 #include "content/catalogue.h"
