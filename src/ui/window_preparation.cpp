@@ -14,12 +14,26 @@ namespace {
 
 // Small controls are painted a few to a step, for as long as this at most, unless one alone
 // takes longer.
-constexpr qint64 kPaintingNanoseconds = 1'000'000;
+constexpr qint64 kPaintingNanoseconds = 500'000;
 // While a picture decodes on another core there is nothing to do here but look again.
 constexpr int kPictureWaitMs = 1;
 
+// Hidden until there is something to show, as an empty level bar or a scroll bar that is never
+// needed, itself or inside such a control.
+bool keptHidden(const QWidget* control, const QWidget* window)
+{
+    for (const QWidget* widget = control; widget && widget != window;
+         widget = widget->parentWidget())
+        if (widget->isWindow() ||
+            (widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden()))
+            return true;
+    return false;
+}
+
 // Painting a control once off screen makes what its first paint on screen would: the glyphs of
-// its texts at its fonts, its text layouts, the style's drawings of its frames.
+// its texts at its fonts, its text layouts, the style's drawings of its frames. Each control is
+// painted without its children, which are painted at steps of their own: a table's cells, its
+// headers and its scroll bar each take a while.
 void paintOffScreen(QWidget* control)
 {
     const qreal ratio = control->devicePixelRatioF();
@@ -28,7 +42,7 @@ void paintOffScreen(QWidget* control)
         return;
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    control->render(&image);
+    control->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
 }
 
 } // namespace
@@ -127,13 +141,9 @@ bool WindowPreparation::advance(int number)
             picture->takeLoaded();
             window.pictures.removeFirst();
         }
-        for (QWidget* control : window.widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            // An empty level bar is hidden until it has litres to show.
-            const bool keptHidden =
-                control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->isHidden();
-            if (!control->isWindow() && !keptHidden)
+        for (QWidget* control : window.widget->findChildren<QWidget*>())
+            if (!keptHidden(control, window.widget))
                 window.unpainted << control;
-        }
         window.stage = Stage::Paint;
         break;
     case Stage::Paint: {
