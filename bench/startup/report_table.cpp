@@ -96,10 +96,11 @@ std::map<std::string, std::vector<double>> interactionTimings(const std::string&
 void printInteraction(const std::string& output, int rounds)
 {
     auto timings = interactionTimings(output);
-    std::printf("\nInside the program: from the click to the window's next frame on the X server;\n"
-                "each puzzle window opened from its menu button %d time(s), its shortest solution\n"
-                "played each time; a first opening builds the window. Medians.\n\n",
-                rounds);
+    std::printf(
+        "\nInside the program, once its windows are prepared: from the click to the window's\n"
+        "next frame on the X server; each puzzle window opened from its menu button %d\n"
+        "time(s) in each of several runs, its shortest solution played each time. Medians.\n\n",
+        rounds);
     printRow({{"", 40}, {"median", 9}, {"of", 5}, {"goal", 8}});
     const auto row = [&](const char* name, const std::vector<double>& values, double goal) {
         if (values.empty())

@@ -5,6 +5,7 @@
 #include "processes.h"
 #include "report_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -149,9 +150,15 @@ int main(int argc, char** argv)
     if (ok)
         bench::printPreparation(preparation, bench::median(menu.peakRssMiB));
 
+    // A first opening happens once a process; several processes give the median more of them.
     bench::Run interaction;
-    if (ok && rounds > 0)
-        interaction = bench::runChild({program, "--interact", std::to_string(rounds)});
+    interaction.ok = true;
+    const int interactionRuns = std::max(1, runs / 4);
+    for (int i = 0; ok && rounds > 0 && interaction.ok && i < interactionRuns; ++i) {
+        const bench::Run run = bench::runChild({program, "--interact", std::to_string(rounds)});
+        interaction.ok = run.ok;
+        interaction.output += run.output;
+    }
     bus.stop();
     display.stop();
     if (!runtimeDirectory.empty())

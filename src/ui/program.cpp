@@ -16,10 +16,6 @@
 #include <QIcon>
 #include <QThread>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace emk {
 namespace {
 
@@ -50,14 +46,6 @@ QIcon programIcon(const IconImages& images)
 
 Program::Program()
 {
-#if defined(__GLIBC__)
-    // A picture decodes at its full size on a pool thread before it is scaled to its box. Left
-    // to itself, glibc raises the size from which it maps such blocks of their own to the
-    // largest one freed so far, and keeps every later one in that thread's heap once freed: the
-    // preparation, which decodes every window's pictures, would hold some 6 MiB it no longer
-    // uses. A fixed size gives each such block back as it is freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     installVesselAccessibility();
     prepareMenuBars();
     // The icon is decoded on another core while the main menu is built, which has no native

@@ -9,6 +9,10 @@
 #include <QImage>
 #include <QPainter>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace emk {
 namespace {
 
@@ -72,6 +76,15 @@ bool WindowPreparation::eventFilter(QObject* watched, QEvent* event)
 void WindowPreparation::start()
 {
     m_started = true;
+#if defined(__GLIBC__)
+    // A picture decodes at its full size on a pool thread before it is scaled to its box. Left
+    // to itself, glibc raises the size from which it maps such blocks of their own to the
+    // largest one freed so far, and keeps every later one in that thread's heap once freed: the
+    // preparation, which decodes every window's pictures, would hold some 6 MiB it no longer
+    // uses. A fixed size gives each such block back as it is freed. Start-up, which allocates
+    // in large blocks too, is over by now.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     skipFinishedWindows();
     if (isFinished())
         emit finished();
