@@ -192,8 +192,10 @@ private slots:
                               other->mapTo(menu(), other->rect().center()));
             QApplication::processEvents();
             QCOMPARE(QApplication::activeModalWidget(), shown);
-            QCOMPARE(emk::test::topLevelNamed(design::puzzle((index + 1) % kPuzzles).form),
-                     nullptr);
+            // The other window may have been readied meanwhile, but stays hidden.
+            const QWidget* otherForm =
+                emk::test::topLevelNamed(design::puzzle((index + 1) % kPuzzles).form);
+            QVERIFY(!otherForm || !otherForm->isVisible());
 
             for (int button : design::solution(index))
                 QTest::mouseClick(ui::pourButton(form, button), Qt::LeftButton);

@@ -2,6 +2,7 @@
 // the process has only the threads it had before, so it can end at once when the main menu closes.
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
+#include "ui/window_preparation.h"
 #include "widget_fixture.h"
 
 #include <QDeadlineTimer>
@@ -36,7 +37,9 @@ void openEveryWindow(const emk::Program& program)
 // The program run as main runs it: the application, the program, the event loop, then both
 // gone. Qt keeps pools of its own beside the global one (Qt 6.8 converts and scales images on
 // one), which it ends with the application, not with our program.
-void runProgram(bool drawn, QStringList& during)
+enum class Ending { EveryWindowDrawn, WhilePicturesDecode, MidPreparation };
+
+void runProgram(Ending ending, QStringList& during)
 {
     int argc = 1;
     char name[] = "test_thread_end";
@@ -44,13 +47,27 @@ void runProgram(bool drawn, QStringList& during)
     QApplication application(argc, argv);
     emk::Program program;
     program.showMainMenu();
-    QTimer::singleShot(0, program.mainMenu(), [&program, &during, drawn] {
-        program.openPuzzle(0);
-        during = threadIds();
-        if (drawn)
-            openEveryWindow(program);
-        program.mainMenu()->close();
-    });
+    QTimer poll;
+    if (ending == Ending::MidPreparation) {
+        // Once the first window's first picture decodes, the main menu closes, with the other
+        // windows still to prepare.
+        QObject::connect(&poll, &QTimer::timeout, program.mainMenu(), [&program, &during] {
+            if (program.preparation().stepsTaken() < 3)
+                return;
+            during = threadIds();
+            QVERIFY(!program.preparation().isFinished());
+            program.mainMenu()->close();
+        });
+        poll.start(0);
+    } else {
+        QTimer::singleShot(0, program.mainMenu(), [&program, &during, ending] {
+            program.openPuzzle(0);
+            during = threadIds();
+            if (ending == Ending::EveryWindowDrawn)
+                openEveryWindow(program);
+            program.mainMenu()->close();
+        });
+    }
     QCOMPARE(QApplication::exec(), 0);
 }
 
@@ -67,6 +84,8 @@ QStringList threadIdsOnceSettled(const QStringList& expected)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Ending)
+
 class TestThreadEnd : public QObject {
     Q_OBJECT
 
@@ -80,17 +99,19 @@ private slots:
 
     void noThreadOutlivesTheProgram_data()
     {
-        QTest::addColumn<bool>("drawn");
-        QTest::newRow("every window drawn and closed") << true;
+        QTest::addColumn<Ending>("ending");
+        QTest::newRow("every window drawn and closed") << Ending::EveryWindowDrawn;
         // The main menu closes while the pictures of the window just shown still decode.
-        QTest::newRow("closed while pictures decode") << false;
+        QTest::newRow("closed while pictures decode") << Ending::WhilePicturesDecode;
+        // The main menu closes while the windows are being prepared behind it.
+        QTest::newRow("closed mid-preparation") << Ending::MidPreparation;
     }
     void noThreadOutlivesTheProgram()
     {
-        QFETCH(bool, drawn);
+        QFETCH(Ending, ending);
         const QStringList before = threadIds();
         QStringList during;
-        runProgram(drawn, during);
+        runProgram(ending, during);
         if (QTest::currentTestFailed())
             return;
         // The pictures decode on other threads.

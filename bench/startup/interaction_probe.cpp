@@ -1,10 +1,12 @@
-// Bench-only: with --interact ROUNDS, opens every puzzle from its menu button and plays its
-// shortest solution, timing each opening and each pour to the window's next frame on the server.
+// Bench-only: with --interact ROUNDS, once the windows are prepared, opens every puzzle from its
+// menu button and plays its shortest solution, timing each opening and each pour to the window's
+// next frame on the server.
 #include "frame_watcher.h"
 
 #include "content/catalogue.h"
 #include "engine/solver.h"
 #include "ui/names.h"
+#include "ui/window_preparation.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -78,7 +80,7 @@ bool playRound(int round, QWidget* menu)
     return true;
 }
 
-void interact(qint64)
+void play()
 {
     QTimer::singleShot(0, [] {
         QWidget* menu = topLevel(QStringLiteral("Form1"));
@@ -95,6 +97,18 @@ void interact(qint64)
         std::fflush(stdout);
         _exit(ok ? 0 : 1);
     });
+}
+
+// The first openings are timed once the windows are prepared, as a pupil who looks at the menu
+// for a moment finds them.
+void interact(qint64)
+{
+    QWidget* menu = topLevel(QStringLiteral("Form1"));
+    auto* preparation = menu ? menu->findChild<emk::WindowPreparation*>() : nullptr;
+    if (!preparation || preparation->isFinished())
+        play();
+    else
+        QObject::connect(preparation, &emk::WindowPreparation::finished, menu, play);
 }
 
 void installProbe()

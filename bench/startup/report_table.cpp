@@ -96,10 +96,11 @@ std::map<std::string, std::vector<double>> interactionTimings(const std::string&
 void printInteraction(const std::string& output, int rounds)
 {
     auto timings = interactionTimings(output);
-    std::printf("\nInside the program: from the click to the window's next frame on the X server;\n"
-                "each puzzle window opened from its menu button %d time(s), its shortest solution\n"
-                "played each time; a first opening builds the window. Medians.\n\n",
-                rounds);
+    std::printf(
+        "\nInside the program, once its windows are prepared: from the click to the window's\n"
+        "next frame on the X server; each puzzle window opened from its menu button %d\n"
+        "time(s) in each of several runs, its shortest solution played each time. Medians.\n\n",
+        rounds);
     printRow({{"", 40}, {"median", 9}, {"of", 5}, {"goal", 8}});
     const auto row = [&](const char* name, const std::vector<double>& values, double goal) {
         if (values.empty())
@@ -113,6 +114,14 @@ void printInteraction(const std::string& output, int rounds)
     };
     row("open a puzzle window, first opening", timings["open-first"], 10);
     row("open a puzzle window, later openings", timings["open-again"], 5);
+    if (!timings["open-first"].empty() && !timings["open-again"].empty()) {
+        const double ratio = median(timings["open-first"]) / median(timings["open-again"]);
+        printRow({{"first opening against a later one", 40},
+                  {format("%.2f ×", ratio), 9},
+                  {"", 5},
+                  {"≤ 1.5 ×", 8},
+                  {verdict(ratio <= 1.5), 6}});
+    }
     row("pour click handled and repainted", timings["pour"], 0.5);
     const std::vector<double>& natives = timings["native-windows"];
     if (!natives.empty()) {
@@ -123,6 +132,81 @@ void printInteraction(const std::string& output, int rounds)
                   {"1", 8},
                   {verdict(most <= 1), 6}});
     }
+}
+
+bool readPreparation(const std::string& output, Preparation& preparation)
+{
+    std::istringstream lines(output);
+    std::string what;
+    double value = 0;
+    bool prepared = false;
+    double longest = 0;
+    while (lines >> what >> value) {
+        if (what == "prepared") {
+            preparation.preparedMs.push_back(value);
+            prepared = true;
+        } else if (what == "wait") {
+            preparation.waitMs.push_back(value);
+            longest = std::max(longest, value);
+        }
+    }
+    preparation.longestWaitMs.push_back(longest);
+    return prepared;
+}
+
+bool readClick(const std::string& output, Preparation& preparation)
+{
+    std::istringstream lines(output);
+    std::string what;
+    double value = 0;
+    bool opened = false;
+    while (lines >> what >> value) {
+        if (what == "click-wait")
+            preparation.clickWaitMs.push_back(value);
+        else if (what == "click-open") {
+            preparation.clickOpenMs.push_back(value);
+            opened = true;
+        }
+    }
+    return opened;
+}
+
+void printPreparation(const Preparation& preparation, double menuAloneRssMiB)
+{
+    std::printf(
+        "\nThe windows' preparation after the main menu's first frame, %zu runs until every\n"
+        "window is prepared, input sent to the main thread every 0.5 to 1.5 ms meanwhile;\n"
+        "then %zu runs with a click on a main-menu button at a moment drawn from the\n"
+        "preparation's time. Medians, the longest of all beside them.\n\n",
+        preparation.preparedMs.size(), preparation.clickWaitMs.size());
+    printRow({{"", 40}, {"median", 9}, {"longest", 9}, {"goal", 8}});
+    const auto row = [](const char* name, const std::vector<double>& values, const char* unit,
+                        const char* goal, bool met) {
+        if (values.empty())
+            return;
+        const double longest = *std::max_element(values.begin(), values.end());
+        const std::string suffix = std::string(" ") + unit;
+        printRow({{name, 40},
+                  {format("%.1f", median(values)) + suffix, 9},
+                  {format("%.1f", longest) + suffix, 9},
+                  {goal, 8},
+                  {*goal ? verdict(met) : "", 6}});
+    };
+    row("preparation, first frame to last step", preparation.preparedMs, "ms", "", true);
+    row("CPU time, all threads, until prepared", preparation.cpuMs, "ms", "", true);
+    row("peak RSS once prepared", preparation.peakRssMiB, "MiB", "", true);
+    const double rss = median(preparation.peakRssMiB);
+    printRow({{"  against the main menu alone", 40},
+              {format("%+.1f MiB", rss - menuAloneRssMiB), 9},
+              {"", 9},
+              {"≤ +3 MiB", 8},
+              {verdict(rss <= menuAloneRssMiB + 3), 6}});
+    row("longest wait of input, each run", preparation.longestWaitMs, "ms", "≤ 5 ms",
+        median(preparation.longestWaitMs) <= 5);
+    row("wait of input, all of it", preparation.waitMs, "ms", "", true);
+    row("a click's press waiting", preparation.clickWaitMs, "ms", "≤ 5 ms",
+        median(preparation.clickWaitMs) <= 5);
+    row("that window, click to first frame", preparation.clickOpenMs, "ms", "", true);
 }
 
 } // namespace bench

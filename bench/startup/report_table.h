@@ -22,4 +22,19 @@ void printComparison(const Figure& figure, const char* goal, bool met);
 // The interaction probe's "what window milliseconds" lines as a table.
 void printInteraction(const std::string& output, int rounds);
 
+// What the runs until every window is prepared, and the runs with a click during it, report.
+struct Preparation {
+    std::vector<double> preparedMs;    // from the first frame to the last step
+    std::vector<double> longestWaitMs; // the longest any input waited, one for each run
+    std::vector<double> waitMs;        // every wait of every run
+    std::vector<double> peakRssMiB, cpuMs;
+    std::vector<double> clickWaitMs; // a press's wait for the main thread
+    std::vector<double> clickOpenMs; // from the click to the window's first frame
+};
+// The probe's "prepared" and "wait" lines; false if it failed.
+bool readPreparation(const std::string& output, Preparation& preparation);
+// The probe's "click-wait" and "click-open" lines; false if it failed.
+bool readClick(const std::string& output, Preparation& preparation);
+void printPreparation(const Preparation& preparation, double menuAloneRssMiB);
+
 } // namespace bench

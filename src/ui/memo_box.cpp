@@ -79,6 +79,12 @@ void MemoBox::showEvent(QShowEvent* event)
         fitLines();
 }
 
+void MemoBox::fitPendingLines()
+{
+    if (!m_fittingText.isEmpty())
+        fitLines();
+}
+
 void MemoBox::fitLines()
 {
     const QSize room = contentsRect().size();

@@ -17,6 +17,8 @@ public:
     // the largest size; the measuring waits until the box is first shown.
     void setFittingLines(const QStringList& lines, int largestPixelSize);
     void centreLines();
+    // Measures the lines now, hidden as the box may be, where its first show would.
+    void fitPendingLines();
 
 protected:
     bool event(QEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QThreadPool>
 
+#include <chrono>
 #include <memory>
 
 namespace emk {
@@ -29,11 +30,13 @@ void PictureBox::showEvent(QShowEvent* event)
 
 void PictureBox::startLoading()
 {
-    if (m_loadStarted)
+    // Above 100 % the copy at twice the size keeps the picture sharp. A box readied before its
+    // window was shown decodes again should the window open at another pixel ratio.
+    const qreal scale = devicePixelRatioF();
+    if (m_loadStarted && scale == m_scale)
         return;
     m_loadStarted = true;
-    // Above 100 % the copy at twice the size keeps the picture sharp.
-    const qreal scale = devicePixelRatioF();
+    m_pixmap = QPixmap();
     m_scale = scale;
     m_path = pictures::resourcePath(m_picture, scale);
     QFile file(m_path);
@@ -43,8 +46,9 @@ void PictureBox::startLoading()
     }
     // The designs stretch every picture to its box; the aspect ratio is not kept.
     const QSize pixels = scale == 1 ? size() : (QSizeF(size()) * scale).toSize();
-    // Decoding and scaling are most of a window's first opening; a window's pictures decode
-    // side by side on the pool's threads while the window itself is shown.
+    // Decoding and scaling would be most of a window's first opening: they run on the pool's
+    // threads, ahead of the opening while the program waits for the pupil, or side by side
+    // while the window is shown.
     auto decoded = std::make_shared<std::promise<QImage>>();
     m_loading = decoded->get_future();
     QThreadPool::globalInstance()->start(
@@ -54,6 +58,12 @@ void PictureBox::startLoading()
                                               : image.scaled(pixels, Qt::IgnoreAspectRatio,
                                                              Qt::SmoothTransformation));
         });
+}
+
+bool PictureBox::loaded() const
+{
+    return !m_loading.valid() ||
+           m_loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void PictureBox::takeLoaded()

@@ -1,5 +1,5 @@
-// A built-in picture stretched to fill its box, decoded and scaled the first time it is shown:
-// on another core while the window is shown, ready by its first paint.
+// A built-in picture stretched to fill its box, decoded and scaled on another core before its
+// window first opens, or as it is first shown, ready by its first paint.
 #pragma once
 
 #include "resources/picture_table.h"
@@ -18,14 +18,19 @@ class PictureBox : public QWidget {
 public:
     PictureBox(pictures::Id picture, const QRect& box, QWidget* parent);
 
+    // Starts decoding and scaling at the pixel ratio the box has now, as its first show would;
+    // nothing if that has started already.
+    void startLoading();
+    // Whether the picture is decoded and scaled, ready to paint without waiting.
+    bool loaded() const;
+    // Turns the decoded picture into the one it paints, waiting for it if it is not ready yet.
+    void takeLoaded();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void startLoading();
-    void takeLoaded();
-
     pictures::Id m_picture;
     QString m_path;    // the file being decoded
     qreal m_scale = 1; // the device pixel ratio it is decoded for

@@ -1,5 +1,5 @@
-// Creates the main menu at start-up and every other window when the pupil first asks for it,
-// and connects what the pupil asks for on the menu to the windows that answer.
+// Creates the main menu at start-up and every other window while the pupil looks at it, or when
+// the pupil first asks for one, and connects what the pupil asks for to the windows that answer.
 #include "ui/program.h"
 
 #include "ui/about_window.h"
@@ -10,6 +10,7 @@
 #include "ui/placement.h"
 #include "ui/puzzle_window.h"
 #include "ui/vessel_picture.h"
+#include "ui/window_preparation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -61,6 +62,9 @@ Program::Program()
                      [this](int index) { openPuzzle(index); });
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::aboutRequested, m_mainMenu.get(),
                      [this] { openAbout(); });
+    // The puzzles in the catalogue's order, then About.
+    m_preparation = new WindowPreparation(
+        kPuzzleCount + 1, [this](int window) { return build(window); }, m_mainMenu.get());
     decoding->wait();
     decodingThread.waitForEnd();
     QApplication::setWindowIcon(programIcon(icon));
@@ -73,23 +77,30 @@ void Program::showMainMenu()
     showPlaced(m_mainMenu.get(), m_mainMenu->designedPosition());
 }
 
+QWidget* Program::build(int window)
+{
+    if (window == kPuzzleCount) {
+        m_about = std::make_unique<AboutWindow>();
+        return m_about.get();
+    }
+    auto& puzzle = m_puzzles.at(static_cast<std::size_t>(window));
+    puzzle = std::make_unique<PuzzleWindow>(puzzleAt(window));
+    QObject::connect(puzzle.get(), &PuzzleWindow::solved, m_mainMenu.get(),
+                     [menu = m_mainMenu.get(), window] { menu->markSolved(window); });
+    return puzzle.get();
+}
+
 void Program::openPuzzle(int index)
 {
-    std::unique_ptr<PuzzleWindow>& window = m_puzzles.at(static_cast<std::size_t>(index));
-    if (!window) {
-        window = std::make_unique<PuzzleWindow>(puzzleAt(index));
-        QObject::connect(window.get(), &PuzzleWindow::solved, m_mainMenu.get(),
-                         [menu = m_mainMenu.get(), index] { menu->markSolved(index); });
-    }
+    auto* window = static_cast<PuzzleWindow*>(m_preparation->readyToOpen(index));
     window->restart();
-    showModal(window.get(), window->designedPosition());
+    showModal(window, window->designedPosition());
 }
 
 void Program::openAbout()
 {
-    if (!m_about)
-        m_about = std::make_unique<AboutWindow>();
-    showModal(m_about.get(), m_about->designedPosition());
+    auto* window = static_cast<AboutWindow*>(m_preparation->readyToOpen(kPuzzleCount));
+    showModal(window, window->designedPosition());
 }
 
 } // namespace emk

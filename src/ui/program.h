@@ -1,5 +1,5 @@
-// The windows of a run: the main menu from the start, each other window from its first opening
-// on, wired together.
+// The windows of a run: the main menu from the start, each other window readied while the pupil
+// looks at the menu or built at its first opening, whichever comes first, wired together.
 #pragma once
 
 #include "content/catalogue.h"
@@ -8,11 +8,14 @@
 #include <array>
 #include <memory>
 
+class QWidget;
+
 namespace emk {
 
 class AboutWindow;
 class MainMenuWindow;
 class PuzzleWindow;
+class WindowPreparation;
 
 class Program {
 public:
@@ -23,22 +26,29 @@ public:
     Program& operator=(const Program&) = delete;
 
     MainMenuWindow* mainMenu() const { return m_mainMenu.get(); }
-    // The start of the run: the main menu at its place.
+    // The start of the run: the main menu at its place. Once its first frame is drawn, the
+    // other windows are prepared while the program waits for the pupil.
     void showMainMenu();
 
-    // What a main-menu button does: the puzzle afresh, application-modal. A window is built at
-    // its first opening and kept for the rest of the run. index: the puzzle's place in the
-    // catalogue.
+    // What a main-menu button does: the puzzle afresh, application-modal. A window is built
+    // once, ahead of its first opening or at it, and kept for the rest of the run. index: the
+    // puzzle's place in the catalogue.
     void openPuzzle(int index);
     void openAbout();
 
+    const WindowPreparation& preparation() const { return *m_preparation; }
+
 private:
+    QWidget* build(int window);
+
     // First, so that it ends the pool's threads after every window, whose pictures decode there,
     // has gone.
     GlobalPoolThreads m_poolThreads;
     std::unique_ptr<MainMenuWindow> m_mainMenu;
     std::array<std::unique_ptr<PuzzleWindow>, kPuzzleCount> m_puzzles;
     std::unique_ptr<AboutWindow> m_about;
+    // Owned by the main menu, whose paint it watches.
+    WindowPreparation* m_preparation = nullptr;
 };
 
 } // namespace emk
