@@ -4,13 +4,41 @@
 #include "ui/picture_loading.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QThreadPool>
 
 #include <chrono>
+#include <future>
 #include <memory>
 
 namespace emk {
+namespace {
+
+// The same picture stretched to the same box at the same pixel ratio is drawn in several
+// windows (the vessels, the brook): it is decoded and scaled once, and every box paints the one
+// copy. The windows live as long as the program, and so do their pictures.
+struct ScaledPicture {
+    std::shared_future<QImage> loading; // until the first box takes it
+    QPixmap pixmap;
+};
+
+QHash<QString, ScaledPicture>& scaledPictures()
+{
+    static QHash<QString, ScaledPicture> pictures;
+    return pictures;
+}
+
+QString scaledKey(const QString& path, QSize pixels, qreal scale)
+{
+    return QStringLiteral("%1 %2x%3 %4")
+        .arg(path)
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(scale);
+}
+
+} // namespace
 
 PictureBox::PictureBox(pictures::Id picture, const QRect& box, QWidget* parent)
     : QWidget(parent)
@@ -36,21 +64,29 @@ void PictureBox::startLoading()
     if (m_loadStarted && scale == m_scale)
         return;
     m_loadStarted = true;
+    m_taken = false;
     m_pixmap = QPixmap();
+    m_scaledKey.clear();
     m_scale = scale;
     m_path = pictures::resourcePath(m_picture, scale);
+    // The designs stretch every picture to its box; the aspect ratio is not kept.
+    const QSize pixels = scale == 1 ? size() : (QSizeF(size()) * scale).toSize();
+    const QString key = scaledKey(m_path, pixels, scale);
+    if (scaledPictures().contains(key)) {
+        m_scaledKey = key;
+        return;
+    }
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
         pictures::warnMissing(m_path);
         return;
     }
-    // The designs stretch every picture to its box; the aspect ratio is not kept.
-    const QSize pixels = scale == 1 ? size() : (QSizeF(size()) * scale).toSize();
+    m_scaledKey = key;
     // Decoding and scaling would be most of a window's first opening: they run on the pool's
     // threads, ahead of the opening while the program waits for the pupil, or side by side
     // while the window is shown.
     auto decoded = std::make_shared<std::promise<QImage>>();
-    m_loading = decoded->get_future();
+    scaledPictures()[key].loading = decoded->get_future().share();
     QThreadPool::globalInstance()->start(
         [decoded, contents = file.readAll(), path = m_path, pixels] {
             const QImage image = pictures::decode(contents, path);
@@ -62,21 +98,33 @@ void PictureBox::startLoading()
 
 bool PictureBox::loaded() const
 {
-    return !m_loading.valid() ||
-           m_loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (m_taken || m_scaledKey.isEmpty())
+        return true;
+    const std::shared_future<QImage>& loading = scaledPictures()[m_scaledKey].loading;
+    return !loading.valid() ||
+           loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void PictureBox::takeLoaded()
 {
-    if (!m_loading.valid())
+    if (m_taken || m_scaledKey.isEmpty())
         return;
-    const QImage image = m_loading.get();
-    if (image.isNull()) {
+    m_taken = true;
+    ScaledPicture& shared = scaledPictures()[m_scaledKey];
+    if (shared.loading.valid()) {
+        QImage image = shared.loading.get();
+        // Once no future holds the scaled image, the pixmap takes over its pixels.
+        shared.loading = {};
+        if (!image.isNull()) {
+            shared.pixmap = QPixmap::fromImage(std::move(image));
+            shared.pixmap.setDevicePixelRatio(m_scale);
+        }
+    }
+    if (shared.pixmap.isNull()) {
         pictures::warnMissing(m_path);
         return;
     }
-    m_pixmap = QPixmap::fromImage(image);
-    m_pixmap.setDevicePixelRatio(m_scale);
+    m_pixmap = shared.pixmap;
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

@@ -8,8 +8,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <future>
-
 namespace emk {
 
 class PictureBox : public QWidget {
@@ -32,11 +30,12 @@ protected:
 
 private:
     pictures::Id m_picture;
-    QString m_path;    // the file being decoded
-    qreal m_scale = 1; // the device pixel ratio it is decoded for
-    std::future<QImage> m_loading;
+    QString m_path;      // the file being decoded
+    qreal m_scale = 1;   // the device pixel ratio it is decoded for
+    QString m_scaledKey; // the scaled copy it shares with every box of its file, size and ratio
     QPixmap m_pixmap;
     bool m_loadStarted = false;
+    bool m_taken = false;
 };
 
 } // namespace emk
