@@ -17,16 +17,18 @@ namespace {
 
 // The same picture stretched to the same box at the same pixel ratio is drawn in several
 // windows (the vessels, the brook): it is decoded and scaled once, and every box paints the one
-// copy. The windows live as long as the program, and so do their pictures.
+// copy, for as long as one box shows it.
 struct ScaledPicture {
     std::shared_future<QImage> loading; // until the first box takes it
     QPixmap pixmap;
+    int boxes = 0;
 };
 
 QHash<QString, ScaledPicture>& scaledPictures()
 {
-    static QHash<QString, ScaledPicture> pictures;
-    return pictures;
+    // Never destroyed: a box that outlives the program's end still finds it.
+    static auto* pictures = new QHash<QString, ScaledPicture>;
+    return *pictures;
 }
 
 QString scaledKey(const QString& path, QSize pixels, qreal scale)
@@ -39,6 +41,23 @@ QString scaledKey(const QString& path, QSize pixels, qreal scale)
 }
 
 } // namespace
+
+void PictureBox::shareScaled(const QString& key)
+{
+    if (!m_scaledKey.isEmpty()) {
+        auto it = scaledPictures().find(m_scaledKey);
+        if (it != scaledPictures().end() && --it->boxes == 0)
+            scaledPictures().erase(it);
+    }
+    m_scaledKey = key;
+    if (!key.isEmpty())
+        ++scaledPictures()[key].boxes;
+}
+
+PictureBox::~PictureBox()
+{
+    shareScaled(QString());
+}
 
 PictureBox::PictureBox(pictures::Id picture, const QRect& box, QWidget* parent)
     : QWidget(parent)
@@ -66,14 +85,14 @@ void PictureBox::startLoading()
     m_loadStarted = true;
     m_taken = false;
     m_pixmap = QPixmap();
-    m_scaledKey.clear();
+    shareScaled(QString());
     m_scale = scale;
     m_path = pictures::resourcePath(m_picture, scale);
     // The designs stretch every picture to its box; the aspect ratio is not kept.
     const QSize pixels = scale == 1 ? size() : (QSizeF(size()) * scale).toSize();
     const QString key = scaledKey(m_path, pixels, scale);
     if (scaledPictures().contains(key)) {
-        m_scaledKey = key;
+        shareScaled(key);
         return;
     }
     QFile file(m_path);
@@ -81,7 +100,7 @@ void PictureBox::startLoading()
         pictures::warnMissing(m_path);
         return;
     }
-    m_scaledKey = key;
+    shareScaled(key);
     // Decoding and scaling would be most of a window's first opening: they run on the pool's
     // threads, ahead of the opening while the program waits for the pupil, or side by side
     // while the window is shown.

@@ -15,6 +15,7 @@ class PictureBox : public QWidget {
 
 public:
     PictureBox(pictures::Id picture, const QRect& box, QWidget* parent);
+    ~PictureBox() override;
 
     // Starts decoding and scaling at the pixel ratio the box has now, as its first show would;
     // nothing if that has started already.
@@ -29,6 +30,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Takes its scaled copy from the one of that key, letting go of the one it had.
+    void shareScaled(const QString& key);
+
     pictures::Id m_picture;
     QString m_path;      // the file being decoded
     qreal m_scale = 1;   // the device pixel ratio it is decoded for
