@@ -1,4 +1,4 @@
-// Decodes a picture from the resource system once and paints the pre-scaled copy.
+// Decodes a picture once for every box of its file and size, and paints the shared scaled copy.
 #include "ui/picture_box.h"
 
 #include "ui/picture_loading.h"
