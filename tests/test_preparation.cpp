@@ -1,7 +1,6 @@
 // The windows prepared while the pupil looks at the main menu: a click at any moment of it opens
 // the right window afresh, and a window prepared ahead opens as one built at its opening does.
 #include "ui/main_menu_window.h"
-#include "ui/names.h"
 #include "ui/program.h"
 #include "ui/window_preparation.h"
 #include "widget_fixture.h"
@@ -11,20 +10,18 @@
 
 namespace {
 
+// The design's name of window number `form`.
+QString formName(int form)
+{
+    return QStringLiteral("Form%1").arg(form);
+}
+
 // The windows the main menu opens, Form2 … Form9 and About's Form10.
 void addFormColumn()
 {
     QTest::addColumn<int>("form");
     for (int form = 2; form <= 10; ++form)
-        QTest::newRow(qPrintable(emk::names::numbered("Form", form))) << form;
-}
-
-std::unique_ptr<emk::Program> startProgram()
-{
-    ui::failOnMissingPictures();
-    auto program = std::make_unique<emk::Program>();
-    program->showMainMenu();
-    return program;
+        QTest::newRow(qPrintable(formName(form))) << form;
 }
 
 // Runs the event loop as the program's own would, until every window is prepared.
@@ -88,7 +85,7 @@ private slots:
     {
         QFETCH(int, form);
         QFETCH(int, steps);
-        const auto program = startProgram();
+        const auto program = ui::startProgram();
         const emk::WindowPreparation& preparation = program->preparation();
         if (steps < 0)
             QVERIFY(waitForPreparation(*program));
@@ -97,7 +94,7 @@ private slots:
 
         QWidget* window = ui::openFromMenu(program->mainMenu(), form);
         QVERIFY(window);
-        QCOMPARE(window->objectName(), emk::names::numbered("Form", form));
+        QCOMPARE(window->objectName(), formName(form));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(QApplication::activeModalWidget(), window);
         checkFresh(window, form);
@@ -114,7 +111,7 @@ private slots:
         checkFresh(window, form);
         // Each window was made once, whether prepared or opened first.
         for (int other = 2; other <= 10; ++other) {
-            const QString name = emk::names::numbered("Form", other);
+            const QString name = formName(other);
             int count = 0;
             for (QWidget* top : QApplication::topLevelWidgets())
                 count += top->objectName() == name;
@@ -129,12 +126,12 @@ private slots:
         QFETCH(int, form);
         Opened builtAtOpening, prepared;
         {
-            const auto program = startProgram();
+            const auto program = ui::startProgram();
             QCOMPARE(program->preparation().stepsTaken(), 0);
             builtAtOpening = openAndLook(*program, form);
         }
         {
-            const auto program = startProgram();
+            const auto program = ui::startProgram();
             QVERIFY(waitForPreparation(*program));
             prepared = openAndLook(*program, form);
         }

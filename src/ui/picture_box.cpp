@@ -119,7 +119,7 @@ bool PictureBox::loaded() const
 {
     if (m_taken || m_scaledKey.isEmpty())
         return true;
-    const std::shared_future<QImage>& loading = scaledPictures()[m_scaledKey].loading;
+    const std::shared_future<QImage> loading = scaledPictures().value(m_scaledKey).loading;
     return !loading.valid() ||
            loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

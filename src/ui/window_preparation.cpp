@@ -62,6 +62,16 @@ void settleGeometry(QWidget* window)
     }
 }
 
+// Polished, its story fitted to its box and its geometry settled: what a window needs before
+// anything of it is painted, ahead of its opening or at it.
+void fitText(QWidget* window)
+{
+    window->ensurePolished();
+    for (MemoBox* text : window->findChildren<MemoBox*>())
+        text->fitPendingLines();
+    settleGeometry(window);
+}
+
 // Painting a control once off screen makes what its first paint on screen would: the glyphs of
 // its texts at its fonts, its text layouts, the style's drawings of its frames. Each control is
 // painted without its children, which are painted at steps of their own: a table's cells, its
@@ -158,10 +168,7 @@ bool WindowPreparation::advance(int number)
         build(window, number);
         break;
     case Stage::FitText:
-        window.widget->ensurePolished();
-        for (MemoBox* text : window.widget->findChildren<MemoBox*>())
-            text->fitPendingLines();
-        settleGeometry(window.widget);
+        fitText(window.widget);
         window.stage = Stage::StartPictures;
         break;
     case Stage::StartPictures:
@@ -211,12 +218,8 @@ QWidget* WindowPreparation::readyToOpen(int number)
     Window& window = m_windows.at(static_cast<std::size_t>(number));
     if (window.stage == Stage::Build)
         build(window, number);
-    if (window.stage == Stage::FitText) {
-        window.widget->ensurePolished();
-        for (MemoBox* text : window.widget->findChildren<MemoBox*>())
-            text->fitPendingLines();
-        settleGeometry(window.widget);
-    }
+    if (window.stage == Stage::FitText)
+        fitText(window.widget);
     // The pictures' decoding starts as the window is shown, and the show paints it.
     window.pictures.clear();
     window.unpainted.clear();
