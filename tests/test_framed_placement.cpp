@@ -4,9 +4,11 @@
 #include "design_layout.h"
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
+#include "ui/window_preparation.h"
 #include "widget_fixture.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QWindow>
 
 namespace {
@@ -123,11 +125,23 @@ private slots:
     }
     void cleanup() { m_program.reset(); }
 
-    // Each window twice: the second opening finds its own frame from the first.
+    // Each window twice: the second opening finds its own frame from the first. Opened at once,
+    // the windows are built at their openings or part way through their preparation; opened
+    // once every window is prepared, each already has its native window.
+    void everyFrameWholeOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("prepared");
+        QTest::newRow("opened at once") << false;
+        QTest::newRow("opened once prepared") << true;
+    }
     void everyFrameWholeOnTheScreen()
     {
+        QFETCH(bool, prepared);
+        QSignalSpy finished(&m_program->preparation(), &emk::WindowPreparation::finished);
         m_program->showMainMenu();
         checkFramed(m_program->mainMenu(), design::main_menu::kScreenPosition);
+        if (prepared)
+            QVERIFY(m_program->preparation().isFinished() || finished.wait(kPatience));
         for (int round = 0; round < 2 && !QTest::currentTestFailed(); ++round) {
             for (int index = 0;
                  index < int(design::puzzles().size()) && !QTest::currentTestFailed(); ++index) {

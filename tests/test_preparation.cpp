@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QWindow>
 
 namespace {
 
@@ -157,7 +158,8 @@ private slots:
             if (window == program.mainMenu())
                 continue;
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-            QVERIFY2(!window->windowHandle(), qPrintable(window->objectName()));
+            QVERIFY2(!window->windowHandle() || !window->windowHandle()->isVisible(),
+                     qPrintable(window->objectName()));
         }
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }

@@ -97,6 +97,12 @@ private:
     QPoint m_designedPosition;
 };
 
+// Marks a window whose native window was made before its first show.
+QString placedAheadName()
+{
+    return QStringLiteral("placedAhead");
+}
+
 } // namespace
 
 QPoint wholeInside(const QRect& frame, const QRect& available)
@@ -116,9 +122,30 @@ QPoint framedPosition(QPoint designed, QSize clientSize, const QMargins& margins
     return wholeInside(QRect(designed, clientSize.grownBy(margins)), available);
 }
 
+void placeAhead(QWidget* window, QPoint designedPosition)
+{
+    if (window->testAttribute(Qt::WA_WState_Created) || window->isVisible())
+        return;
+    // Moved before its native window is made, a window takes the position as its frame's, and
+    // so does the native window made with it: the window manager puts the frame there.
+    window->move(placeFor(window, designedPosition, expectedFrameMargins(window)));
+    window->winId();
+    (new QObject(window))->setObjectName(placedAheadName());
+}
+
 void showPlaced(QWidget* window, QPoint designedPosition)
 {
-    window->move(placeFor(window, designedPosition, expectedFrameMargins(window)));
+    const QPoint at = placeFor(window, designedPosition, expectedFrameMargins(window));
+    if (QObject* ahead = window->findChild<QObject*>(placedAheadName(), Qt::FindDirectChildrenOnly)) {
+        delete ahead;
+        // Its position is still its frame's until the window manager has framed it. A move now
+        // would take it as the client's, and the frame would open above and left of it.
+        QWindow* handle = window->windowHandle();
+        if (handle->framePosition() != at)
+            handle->setFramePosition(at);
+    } else {
+        window->move(at);
+    }
     delete window->findChild<QObject*>(FrameWatch::name(), Qt::FindDirectChildrenOnly);
     new FrameWatch(window, designedPosition);
     window->show();

@@ -22,4 +22,8 @@ QPoint framedPosition(QPoint designed, QSize clientSize, const QMargins& margins
 // again once the window manager has framed it, should its frame be other than expected.
 void showPlaced(QWidget* window, QPoint designedPosition);
 
+// Makes the native window of a window never shown, at the place showPlaced would give it now,
+// so that its first show has that much less to do. Nothing is shown.
+void placeAhead(QWidget* window, QPoint designedPosition);
+
 } // namespace emk

@@ -77,17 +77,17 @@ void Program::showMainMenu()
     showPlaced(m_mainMenu.get(), m_mainMenu->designedPosition());
 }
 
-QWidget* Program::build(int window)
+WindowPreparation::Built Program::build(int window)
 {
     if (window == kPuzzleCount) {
         m_about = std::make_unique<AboutWindow>();
-        return m_about.get();
+        return {m_about.get(), m_about->designedPosition()};
     }
     auto& puzzle = m_puzzles.at(static_cast<std::size_t>(window));
     puzzle = std::make_unique<PuzzleWindow>(puzzleAt(window));
     QObject::connect(puzzle.get(), &PuzzleWindow::solved, m_mainMenu.get(),
                      [menu = m_mainMenu.get(), window] { menu->markSolved(window); });
-    return puzzle.get();
+    return {puzzle.get(), puzzle->designedPosition()};
 }
 
 void Program::openPuzzle(int index)

@@ -4,6 +4,7 @@
 
 #include "content/catalogue.h"
 #include "platform/thread_join.h"
+#include "ui/window_preparation.h"
 
 #include <array>
 #include <memory>
@@ -15,7 +16,6 @@ namespace emk {
 class AboutWindow;
 class MainMenuWindow;
 class PuzzleWindow;
-class WindowPreparation;
 
 class Program {
 public:
@@ -39,7 +39,7 @@ public:
     const WindowPreparation& preparation() const { return *m_preparation; }
 
 private:
-    QWidget* build(int window);
+    WindowPreparation::Built build(int window);
 
     // First, so that it ends the pool's threads after every window, whose pictures decode there,
     // has gone.

@@ -3,7 +3,9 @@
 
 #include "ui/memo_box.h"
 #include "ui/picture_box.h"
+#include "ui/placement.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -12,6 +14,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -19,9 +23,11 @@
 namespace emk {
 namespace {
 
-// Small controls are painted a few to a step, for as long as this at most, unless one alone
-// takes longer.
+// Small controls are painted a few to a step, and a backing store written a few rows to a step,
+// for as long as this at most, unless one control alone takes longer.
 constexpr qint64 kPaintingNanoseconds = 500'000;
+// A window's backing store is written this many rows at a time.
+constexpr int kStoreRows = 32;
 // While a picture decodes on another core there is nothing to do here but look again.
 constexpr int kPictureWaitMs = 1;
 
@@ -39,8 +45,9 @@ bool keptHidden(const QWidget* control, const QWidget* window)
 
 // A hidden widget keeps its geometry's events until it is shown or rendered. Rendering sends
 // them as if the window were on screen, and a control that shows a child in answer (a table
-// its scroll bar) would then give the hidden window its native window before its time. So
-// they are sent here, while the window is plainly hidden; answering them may set more.
+// its scroll bar) would then give the hidden window a native window before it is placed, which
+// opens it away from its place. So they are sent here, while the window is plainly hidden;
+// answering them may set more.
 void settleGeometry(QWidget* window)
 {
     for (bool pending = true; pending;) {
@@ -85,6 +92,32 @@ void paintOffScreen(QWidget* control)
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     control->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+}
+
+// The system hands a backing store's memory over page by page as it is first written, which
+// on a first opening takes as long as the paint itself. Written here with the window's
+// background, a few rows a step, it is all handed over before the opening, whose paint covers
+// every pixel of it before anything is shown. Returns whether the whole store is written.
+bool writeStore(QWidget* window, int& written)
+{
+    QBackingStore* store = window->backingStore();
+    if (!store)
+        return true;
+    const QSize size = store->size();
+    const QColor background = window->palette().color(QPalette::Window);
+    QElapsedTimer writing;
+    writing.start();
+    while (written < size.height() && writing.nsecsElapsed() < kPaintingNanoseconds) {
+        const QRect rows(0, written, size.width(), std::min(kStoreRows, size.height() - written));
+        store->beginPaint(rows);
+        if (QPaintDevice* device = store->paintDevice()) {
+            QPainter painter(device);
+            painter.fillRect(rows, background);
+        }
+        store->endPaint();
+        written += rows.height();
+    }
+    return written >= size.height();
 }
 
 } // namespace
@@ -152,7 +185,9 @@ void WindowPreparation::skipFinishedWindows()
 
 void WindowPreparation::build(Window& window, int number)
 {
-    window.widget = m_build(number);
+    const Built built = m_build(number);
+    window.widget = built.window;
+    window.designedPosition = built.designedPosition;
     window.stage = Stage::FitText;
 }
 
@@ -204,9 +239,19 @@ bool WindowPreparation::advance(int number)
                 paintOffScreen(control);
         } while (!window.unpainted.isEmpty() && painting.nsecsElapsed() < kPaintingNanoseconds);
         if (window.unpainted.isEmpty())
-            window.stage = Stage::Done;
+            window.stage = Stage::Place;
         break;
     }
+    case Stage::Place:
+        placeAhead(window.widget, window.designedPosition);
+        if (QBackingStore* store = window.widget->backingStore())
+            store->resize(window.widget->size());
+        window.stage = Stage::Store;
+        break;
+    case Stage::Store:
+        if (writeStore(window.widget, window.storeWritten))
+            window.stage = Stage::Done;
+        break;
     case Stage::Done:
         break;
     }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -17,17 +18,21 @@ class PictureBox;
 
 // Starts after the main menu's first frame. Each window is built, its text fitted, its pictures
 // decoded and scaled at its pixel ratio, and its controls painted once off screen, so that the
-// glyphs and the text layouts are made; each step is one turn of the event loop, and a click
-// that comes meanwhile is handled at the end of the step. The windows stay hidden and have no
-// native window yet: one made before its first show is placed by Qt without the frame the
-// window manager then puts around it. An opening places and shows each as it would have shown
-// one just built.
+// glyphs and the text layouts are made; then its native window is made where it will open, and
+// its backing store, whose memory the system hands over page by page as it is first written,
+// is written once. Each step is one turn of the event loop, and a click that comes meanwhile is
+// handled at the end of the step. The windows stay hidden; an opening shows each as it would
+// have shown one just built.
 class WindowPreparation : public QObject {
     Q_OBJECT
 
 public:
+    struct Built {
+        QWidget* window = nullptr;
+        QPoint designedPosition;
+    };
     // Builds window `number` (0 … count − 1), which the caller keeps; called once for each.
-    using Build = std::function<QWidget*(int number)>;
+    using Build = std::function<Built(int number)>;
 
     // A child of the main menu, which it waits to see painted.
     WindowPreparation(int windowCount, Build build, QWidget* mainMenu);
@@ -48,14 +53,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Stage { Build, FitText, StartPictures, AwaitPictures, Paint, Done };
+    enum class Stage { Build, FitText, StartPictures, AwaitPictures, Paint, Place, Store, Done };
 
     struct Window {
         QPointer<QWidget> widget;
+        QPoint designedPosition;
         Stage stage = Stage::Build;
         QList<QPointer<PictureBox>> pictures;
         // The controls still to paint, each at a step of its own.
         QList<QPointer<QWidget>> unpainted;
+        // How far down the backing store has been written.
+        int storeWritten = 0;
     };
 
     void start();
