@@ -3,6 +3,7 @@
 // does not move once framed.
 #include "design_layout.h"
 #include "ui/main_menu_window.h"
+#include "ui/placement.h"
 #include "ui/program.h"
 #include "ui/window_preparation.h"
 #include "widget_fixture.h"
@@ -159,6 +160,24 @@ private slots:
             checkFramed(about, design::about::kScreenPosition);
             about->close();
         }
+    }
+
+    // A window whose native window was made ahead at one place, and which is then shown at
+    // another (the frame it expected, or its screen, changed in between), opens at the latter.
+    void placedAheadElsewhereOpensWhereShown()
+    {
+        m_program->showMainMenu();
+        checkFramed(m_program->mainMenu(), design::main_menu::kScreenPosition);
+        // The About window's size and place, whose frame fits on both screens at either place,
+        // so that only the later place satisfies the check.
+        const QPoint designed = design::about::kScreenPosition;
+        QWidget window;
+        window.setObjectName(QStringLiteral("placedAhead"));
+        window.setFixedSize(design::about::kClientSize);
+        emk::placeAhead(&window, designed + QPoint(40, 30));
+        QVERIFY(window.windowHandle());
+        emk::showPlaced(&window, designed);
+        checkFramed(&window, designed);
     }
 };
 
