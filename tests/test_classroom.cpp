@@ -1,6 +1,7 @@
 // What a classroom expects of the windows: Enter on buttons, the focus after a solve, the plan
 // copied out, a screen reader's view, small screens and dark desktops.
 #include "design_layout.h"
+#include "design_speech.h"
 #include "game_fixture.h"
 #include "ui/main_menu_window.h"
 #include "ui/placement.h"
@@ -32,22 +33,18 @@ void recordEvent(QAccessibleEvent* event)
         g_events.append({event->object()->objectName(), event->type()});
 }
 
+// The event that makes a screen reader speak the window's announcement at once.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr QAccessible::Event kSpoken = QAccessible::Announcement;
+#else
+constexpr QAccessible::Event kSpoken = QAccessible::ObjectShow;
+#endif
+
 QString accessibleText(QObject* object, QAccessible::Text kind)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
     return face ? face->text(kind) : QString();
 }
-
-// How Russian says an amount of litres, for every amount a vessel can hold: "литр" after 1 and
-// 21, "литра" after 2 to 4, "литров" after 0, 5 to 20 and so after 11 to 14, whatever their last
-// digit.
-const QList<QPair<int, QString>> kLitres = {
-    {0, "0 литров"},   {1, "1 литр"},     {2, "2 литра"},    {3, "3 литра"},    {4, "4 литра"},
-    {5, "5 литров"},   {6, "6 литров"},   {7, "7 литров"},   {8, "8 литров"},   {9, "9 литров"},
-    {10, "10 литров"}, {11, "11 литров"}, {12, "12 литров"}, {13, "13 литров"}, {14, "14 литров"},
-    {15, "15 литров"}, {16, "16 литров"}, {17, "17 литров"}, {18, "18 литров"}, {19, "19 литров"},
-    {20, "20 литров"}, {21, "21 литр"},
-};
 
 bool hasCyrillic(const QString& text)
 {
@@ -272,8 +269,10 @@ private slots:
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Сосуд B, 5 литров из 5"));
         QCOMPARE(face->valueInterface()->currentValue().toInt(), 5);
         QCOMPARE(face->valueInterface()->maximumValue().toInt(), 5);
-        QVERIFY(g_events.contains({QStringLiteral("Image3"), QAccessible::ValueChanged}));
-        QVERIFY(!g_events.contains({QStringLiteral("Image1"), QAccessible::ValueChanged}));
+        // The change is spoken at once, naming the one vessel that changed.
+        QVERIFY(g_events.contains({QStringLiteral("spokenAnnouncement"), kSpoken}));
+        QCOMPARE(accessibleText(child(window, "spokenAnnouncement"), QAccessible::Name),
+                 QStringLiteral("B: 5 литров из 5."));
         QTest::mouseClick(ui::pourButton(window, 3), Qt::LeftButton); // B->A leaves 2 in B, 3 in A
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Сосуд B, 2 литра из 5"));
         QCOMPARE(accessibleText(child(window, "Image1"), QAccessible::Name),
@@ -290,7 +289,7 @@ private slots:
     {
         QTest::addColumn<int>("amount");
         QTest::addColumn<QString>("said");
-        for (const auto& [amount, said] : kLitres)
+        for (const auto& [amount, said] : design::kLitres)
             QTest::newRow(qPrintable(said)) << amount << said;
     }
     void litresAgreeWithTheirNumber()
@@ -308,7 +307,7 @@ private slots:
         QTest::addColumn<QString>("said");
         const int c = 2;
         const int capacity = design::puzzle(fixture::Fence).vessels[c].capacity;
-        for (const auto& [amount, said] : kLitres) {
+        for (const auto& [amount, said] : design::kLitres) {
             if (amount > capacity)
                 break;
             const std::optional<QList<int>> play =
@@ -338,14 +337,20 @@ private slots:
         QWidget* window = ui::openPuzzle(fixture::Jam);
         QLabel* mark = child<QLabel>(m_program->mainMenu(), design::puzzle(fixture::Jam).markLabel);
         QCOMPARE(accessibleText(mark, QAccessible::Name), QStringLiteral("не решена"));
+        QWidget* button = child(m_program->mainMenu(), design::puzzle(fixture::Jam).menuButton);
+        QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("не решена"));
         g_events.clear();
         for (int n : design::solution(fixture::Jam))
             QTest::mouseClick(ui::pourButton(window, n), Qt::LeftButton);
-        QVERIFY(g_events.contains({QStringLiteral("Label3"), QAccessible::Alert}));
+        QVERIFY(g_events.contains({QStringLiteral("spokenAnnouncement"), kSpoken}));
+        QVERIFY(accessibleText(child(window, "spokenAnnouncement"), QAccessible::Name)
+                    .endsWith(design::kCompletionMessage));
         QCOMPARE(accessibleText(child(window, "Label3"), QAccessible::Name),
                  design::kCompletionMessage);
         QCOMPARE(accessibleText(mark, QAccessible::Name), QStringLiteral("решена"));
         QVERIFY(g_events.contains({mark->objectName(), QAccessible::NameChanged}));
+        // Heard as the pupil comes back to the puzzle's button.
+        QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("решена"));
     }
 
     // The step table's cells carry their headers for a screen reader.
@@ -370,7 +375,7 @@ private slots:
             QAccessible::deleteAccessibleInterface(
                 QAccessible::registerAccessibleInterface(header));
         QCOMPARE(rowHeader, QStringLiteral("8-литровый"));
-        QCOMPARE(columnHeader, QStringLiteral("1"));
+        QCOMPARE(columnHeader, QStringLiteral("шаг 1"));
     }
 
     // A window moves just enough for its frame to be whole on a small screen, and not at all

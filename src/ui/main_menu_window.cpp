@@ -63,6 +63,9 @@ MainMenuWindow::MainMenuWindow()
             m_marks[row] = addMark(puzzle, client);
         auto* button = new PushButton(qText(puzzle.content.menuCaption), client);
         button->setObjectName(names::menuButton(id));
+        // Heard as the button takes the focus, which the mark beside it never does.
+        button->setAccessibleDescription(QStringLiteral("не решена"));
+        m_buttons[row] = button;
         button->setGeometry(puzzle.menu.button);
         connect(button, &QPushButton::clicked, this,
                 [this, index] { emit puzzleRequested(index); });
@@ -91,6 +94,7 @@ void MainMenuWindow::markSolved(int index)
     mark->setText(QStringLiteral("+"));
     mark->setAccessibleName(QStringLiteral("решена"));
     mark->adjustSize();
+    m_buttons[static_cast<std::size_t>(index)]->setAccessibleDescription(QStringLiteral("решена"));
 }
 
 void MainMenuWindow::closeEvent(QCloseEvent* event)

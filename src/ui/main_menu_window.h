@@ -8,6 +8,7 @@
 #include <array>
 
 class QLabel;
+class QPushButton;
 
 namespace emk {
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     std::array<QLabel*, kPuzzleCount> m_marks{};
+    std::array<QPushButton*, kPuzzleCount> m_buttons{};
 };
 
 } // namespace emk

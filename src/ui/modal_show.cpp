@@ -1,6 +1,7 @@
 // The modal show: Qt's application modality does all of it; nothing waits for the close.
 #include "ui/modal_show.h"
 
+#include "ui/accessible_renewal.h"
 #include "ui/placement.h"
 
 #include <QCloseEvent>
@@ -39,6 +40,7 @@ void showModal(QWidget* window, QPoint designedPosition)
     if (!window->findChild<QObject*>(HideOnClose::name(), Qt::FindDirectChildrenOnly))
         new HideOnClose(window);
     window->setWindowModality(Qt::ApplicationModal);
+    renewAccessibleObjects(window);
     showPlaced(window, designedPosition);
     window->raise();
     window->activateWindow();

@@ -3,13 +3,13 @@
 #include "ui/program.h"
 
 #include "ui/about_window.h"
+#include "ui/accessible_roles.h"
 #include "ui/main_menu_window.h"
 #include "ui/menu_bars.h"
 #include "ui/modal_show.h"
 #include "ui/picture_loading.h"
 #include "ui/placement.h"
 #include "ui/puzzle_window.h"
-#include "ui/vessel_picture.h"
 #include "ui/window_preparation.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@ QIcon programIcon(const IconImages& images)
 
 Program::Program()
 {
-    installVesselAccessibility();
+    installAccessibleRoles();
     prepareMenuBars();
     // The icon is decoded on another core while the main menu is built, which has no native
     // window to put it on before it is set.

@@ -9,12 +9,11 @@
 #include "ui/names.h"
 #include "ui/picture_box.h"
 #include "ui/push_button.h"
+#include "ui/spoken_announcement.h"
 #include "ui/spoken_texts.h"
 #include "ui/step_table.h"
 #include "ui/text.h"
 #include "ui/vessel_picture.h"
-
-#include <QAccessible>
 
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +64,8 @@ PuzzleWindow::PuzzleWindow(const PuzzleRecord& record)
     setAttribute(Qt::WA_QuitOnClose, false);
     look::applyWindowLook(this);
     resize(m_layout.clientSize);
+    // Hidden, so its place among the controls, which is their stacking order, shows nothing.
+    m_announcement = new SpokenAnnouncement(this);
 
     auto* story = new MemoBox(QRect(kMemo, m_layout.memoSize), this);
     story->setObjectName(QStringLiteral("Memo1"));
@@ -85,7 +86,10 @@ PuzzleWindow::PuzzleWindow(const PuzzleRecord& record)
     m_restartButton->setObjectName(QStringLiteral("Button7"));
     m_restartButton->setAccessibleDescription(QStringLiteral("Начать задачу сначала"));
     m_restartButton->setGeometry(kRestartButton);
-    connect(m_restartButton, &QPushButton::clicked, this, &PuzzleWindow::restart);
+    connect(m_restartButton, &QPushButton::clicked, this, [this] {
+        restart();
+        m_announcement->say(spoken::restarted(m_game));
+    });
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("Label3"));
@@ -165,6 +169,7 @@ void PuzzleWindow::buildStepTable()
         new StepTable(m_game, kStepColumnWidths, m_family.rowHeaderWidth,
                       QRect(kGridLeft, m_layout.gridTop, kGridWidth, m_family.gridHeight), this);
     m_table->setObjectName(QStringLiteral("StringGrid1"));
+    m_table->announceCellsThrough(m_announcement);
     m_table->setAccessibleName(QStringLiteral("Таблица ходов"));
     m_table->setAccessibleDescription(
         QStringLiteral("План действий: шаги по столбцам, сосуды по строкам"));
@@ -184,15 +189,18 @@ void PuzzleWindow::restart()
 
 void PuzzleWindow::press(int button)
 {
+    const Game before = m_game;
     const PressResult result = m_game.press(button);
-    if (result == PressResult::Refused)
-        return;
-    m_table->pressed();
-    // The pour buttons lock on a solve; the focus goes to the one thing left to press rather
-    // than falling into the step table.
-    if (result == PressResult::Solved)
-        m_restartButton->setFocus(Qt::OtherFocusReason);
-    redraw();
+    if (result != PressResult::Refused) {
+        m_table->pressed();
+        // The pour buttons lock on a solve; the focus goes to the one thing left to press
+        // rather than falling into the step table.
+        if (result == PressResult::Solved)
+            m_restartButton->setFocus(Qt::OtherFocusReason);
+        redraw();
+    }
+    // Last, after the focus has moved: what changed is what the pupil must hear whole.
+    m_announcement->say(spoken::afterPress(before, m_game, button, result));
     if (result == PressResult::Solved)
         emit solved();
 }
@@ -207,13 +215,8 @@ void PuzzleWindow::redraw()
     for (QPushButton* pour : m_pourButtons)
         pour->setEnabled(m_game.pourButtonsEnabled());
     const QString message = m_game.solved() ? qText(kCompletionMessage) : QString();
-    if (message != m_message->text()) {
+    if (message != m_message->text())
         m_message->setText(message);
-        if (!message.isEmpty()) { // announced as it appears
-            QAccessibleEvent alert(m_message, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        }
-    }
 }
 
 } // namespace emk

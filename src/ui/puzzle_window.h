@@ -13,6 +13,7 @@ class QPushButton;
 namespace emk {
 
 class LevelBarWidget;
+class SpokenAnnouncement;
 class StepTable;
 class VesselPicture;
 struct FamilyLayout;
@@ -53,6 +54,7 @@ private:
     QPushButton* m_restartButton = nullptr;
     QLabel* m_message = nullptr;
     StepTable* m_table = nullptr;
+    SpokenAnnouncement* m_announcement = nullptr;
 };
 
 } // namespace emk

@@ -27,15 +27,23 @@ int StepModel::columnCount(const QModelIndex& parent) const
 
 QVariant StepModel::data(const QModelIndex& index, int role) const
 {
-    // Every cell answers a text, an empty one where unwritten, so that the delegate and a
-    // screen reader treat every cell alike.
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    // Every cell answers a text, an empty one where unwritten, so that the delegate treats
+    // every cell alike; a screen reader hears an unwritten one as empty.
+    if (!index.isValid())
         return {};
-    return stepText(index.column() + 1, index.row() + 1);
+    const QString text = stepText(index.column() + 1, index.row() + 1);
+    if (role == Qt::AccessibleTextRole)
+        return text.isEmpty() ? QStringLiteral("пусто") : text;
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    return text;
 }
 
 QVariant StepModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // A step's number is heard as the step it is.
+    if (role == Qt::AccessibleTextRole && orientation == Qt::Horizontal)
+        return QStringLiteral("шаг %1").arg(section + 1);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return orientation == Qt::Horizontal ? QString::number(section + 1)

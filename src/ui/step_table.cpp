@@ -4,6 +4,8 @@
 
 #include "engine/game.h"
 #include "ui/look.h"
+#include "ui/spoken_announcement.h"
+#include "ui/spoken_texts.h"
 #include "ui/step_model.h"
 
 #include <QAction>
@@ -153,6 +155,44 @@ void StepTable::showEvent(QShowEvent* event)
     if (m_geometriesPending)
         updateGeometries();
     QTableView::showEvent(event);
+}
+
+void StepTable::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the first cell current at the table's first focus only; after a restart has
+    // emptied the table it would have none, and the keys would start from nowhere. Making it
+    // current scrolls nothing.
+    if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason) {
+        const bool autoScrolls = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+        setAutoScroll(autoScrolls);
+    }
+    QTableView::focusInEvent(event);
+    // Qt tells of the table's focus after this handler; the cell must be heard after that.
+    QMetaObject::invokeMethod(this, &StepTable::sayCurrentCell, Qt::QueuedConnection);
+}
+
+void StepTable::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (hasFocus() && current.isValid() && previous.isValid() && current.row() != previous.row())
+        sayCurrentCell();
+}
+
+void StepTable::announceCellsThrough(SpokenAnnouncement* announcement)
+{
+    m_announcement = announcement;
+}
+
+void StepTable::sayCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    if (!m_announcement || !hasFocus() || !current.isValid())
+        return;
+    const int column = current.column() + 1, row = current.row() + 1;
+    m_announcement->say(
+        spoken::cell(m_model->rowHeaderText(row), column, m_model->stepText(column, row)));
 }
 
 void StepTable::keyPressEvent(QKeyEvent* event)

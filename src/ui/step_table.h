@@ -11,6 +11,7 @@
 namespace emk {
 
 class Game;
+class SpokenAnnouncement;
 class StepModel;
 
 class StepTable : public QTableView {
@@ -21,6 +22,10 @@ public:
     // shows it.
     StepTable(const Game& game, std::span<const int> stepColumnWidths, int rowHeaderWidth,
               const QRect& box, QWidget* parent);
+
+    // Where the current cell is said with its headers as the table is entered and as the
+    // current cell moves to another row.
+    void announceCellsThrough(SpokenAnnouncement* announcement);
 
     // After each press the game took, and after each restart.
     void pressed();
@@ -34,6 +39,9 @@ protected:
     // of every section again. The first show lays them out once.
     void updateGeometries() override;
     void showEvent(QShowEvent* event) override;
+    // Entering the table lands on a cell, which a screen reader then hears with its headers.
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     // What Ctrl+C and "Копировать" put on the clipboard: a selection of two or more cells with
@@ -44,8 +52,12 @@ private:
     void copyPlan() const;
     // Ctrl+A: the written columns.
     void selectWrittenPart();
+    // Says the current cell with its vessel's row header and its step: a screen reader reads
+    // a whole row without its header as the current cell moves to it.
+    void sayCurrentCell();
 
     StepModel* m_model;
+    SpokenAnnouncement* m_announcement = nullptr;
     bool m_geometriesPending = false;
 };
 

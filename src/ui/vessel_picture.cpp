@@ -9,10 +9,13 @@
 namespace emk {
 namespace {
 
+// A picture whose name says the vessel's letter and litres, which screen readers speak in
+// their flat review and mouse review; as a progress bar it would be read as a bare percentage.
+// Its value is there for readers that ask for one.
 class VesselAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit VesselAccessible(VesselPicture* vessel)
-        : QAccessibleWidget(vessel, QAccessible::ProgressBar)
+        : QAccessibleWidget(vessel, QAccessible::Graphic)
     {
     }
 
@@ -56,9 +59,10 @@ void VesselPicture::showLitres(int litres)
     if (litres == m_litres)
         return;
     m_litres = litres;
+    // The name and value are there for whoever asks; a change is told by the window's spoken
+    // announcement, which names the vessel. A value change of its own Orca would speak as a
+    // bare percentage, and only every ten seconds below 100.
     setAccessibleName(spoken::vessel(m_letter, litres, m_capacity));
-    QAccessibleValueChangeEvent event(this, litres);
-    QAccessible::updateAccessibility(&event);
 }
 
 void installVesselAccessibility()

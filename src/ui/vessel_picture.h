@@ -23,7 +23,8 @@ private:
     int m_litres = -1;
 };
 
-// Lets screen readers read a vessel as a level with a value from 0 to its capacity.
+// Lets screen readers read a vessel as a picture named by its litres, with a value from 0 to
+// its capacity.
 void installVesselAccessibility();
 
 } // namespace emk
