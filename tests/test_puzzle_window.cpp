@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QThreadPool>
 
 using design::addPuzzleColumn;
 using fixture::text;
@@ -543,6 +544,9 @@ private slots:
         m_program = std::make_unique<emk::Program>();
         m_program->mainMenu()->show();
         ui::openPuzzle(fixture::Honey);
+        // The icon decodes on Qt's pool, and the program takes it in its event loop.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
         Q_INIT_RESOURCE(pictures);
     }
 };
