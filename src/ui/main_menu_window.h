@@ -12,13 +12,16 @@ class QPushButton;
 
 namespace emk {
 
+class Placement;
+
 class MainMenuWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     MainMenuWindow();
 
-    QPoint designedPosition() const;
+    // Where it opens.
+    Placement& placement() const { return *m_placement; }
 
     // The "+" beside the puzzle's button; it stays for the rest of the run.
     void markSolved(int index);
@@ -35,6 +38,7 @@ protected:
 private:
     std::array<QLabel*, kPuzzleCount> m_marks{};
     std::array<QPushButton*, kPuzzleCount> m_buttons{};
+    Placement* m_placement = nullptr;
 };
 
 } // namespace emk

@@ -6,8 +6,10 @@
 #include "ui/level_bar.h"
 #include "ui/look.h"
 #include "ui/memo_box.h"
+#include "ui/modal_show.h"
 #include "ui/names.h"
 #include "ui/picture_box.h"
+#include "ui/placement.h"
 #include "ui/push_button.h"
 #include "ui/spoken_announcement.h"
 #include "ui/spoken_texts.h"
@@ -66,6 +68,7 @@ PuzzleWindow::PuzzleWindow(const PuzzleRecord& record)
     resize(m_layout.clientSize);
     // Hidden, so its place among the controls, which is their stacking order, shows nothing.
     m_announcement = new SpokenAnnouncement(this);
+    m_placement = new Placement(this, m_layout.screenPosition);
 
     auto* story = new MemoBox(QRect(kMemo, m_layout.memoSize), this);
     story->setObjectName(QStringLiteral("Memo1"));
@@ -175,9 +178,9 @@ void PuzzleWindow::buildStepTable()
         QStringLiteral("План действий: шаги по столбцам, сосуды по строкам"));
 }
 
-QPoint PuzzleWindow::designedPosition() const
+void PuzzleWindow::closeEvent(QCloseEvent* event)
 {
-    return m_layout.screenPosition;
+    hideOnClose(this, event);
 }
 
 void PuzzleWindow::restart()
