@@ -9,6 +9,7 @@ speech_output=$3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/emk-listening.XXXXXX")
 # Every process of the session carries this in its environment.
+export EMK_LISTENING_SESSION="$work"
 marker=EMK_LISTENING_SESSION=$work
 
 # The processes still running with the session's marker, one pid a line.
@@ -47,7 +48,6 @@ finish() {
 trap finish EXIT
 
 mkdir -m 700 "$work/runtime" "$work/home"
-export "$marker"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
 export XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_CACHE_HOME="$work/home/.cache"
