@@ -247,8 +247,11 @@ private slots:
         QVERIFY(a11y.isConnected());
         const QString registry = QStringLiteral("org.a11y.atspi.Registry");
         a11y.interface()->startService(registry);
-        QVERIFY(QTest::qWaitFor(
-            [&] { return a11y.interface()->isServiceRegistered(registry).value(); }, kPatienceMs));
+        const bool registryReady = QTest::qWaitFor(
+            [&] { return a11y.interface()->isServiceRegistered(registry).value(); }, kPatienceMs);
+        // The test only looks: Orca and the program make their own connections.
+        QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
+        QVERIFY(registryReady);
 
         // Orca, speaking into a file through a speech output of this test's own.
         const QString prefs = m_dir.filePath(QStringLiteral("orca"));
