@@ -136,7 +136,8 @@ void placeAhead(QWidget* window, QPoint designedPosition)
 void showPlaced(QWidget* window, QPoint designedPosition)
 {
     const QPoint at = placeFor(window, designedPosition, expectedFrameMargins(window));
-    if (QObject* ahead = window->findChild<QObject*>(placedAheadName(), Qt::FindDirectChildrenOnly)) {
+    if (QObject* ahead =
+            window->findChild<QObject*>(placedAheadName(), Qt::FindDirectChildrenOnly)) {
         delete ahead;
         // Its position is still its frame's until the window manager has framed it. A move now
         // would take it as the client's, and the frame would open above and left of it.
@@ -148,7 +149,12 @@ void showPlaced(QWidget* window, QPoint designedPosition)
     }
     delete window->findChild<QObject*>(FrameWatch::name(), Qt::FindDirectChildrenOnly);
     new FrameWatch(window, designedPosition);
+#ifdef Q_OS_WASM
+    // In a browser a plainly shown window fills the page, with no frame to close it by.
+    window->showNormal();
+#else
     window->show();
+#endif
 }
 
 } // namespace emk

@@ -2,6 +2,7 @@
 // the pupil first asks for one, and connects what the pupil asks for to the windows that answer.
 #include "ui/program.h"
 
+#include "platform/off_thread.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/menu_bars.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QThread>
 
 namespace emk {
 namespace {
@@ -51,12 +51,7 @@ Program::Program()
     // The icon is decoded on another core while the main menu is built, which has no native
     // window to put it on before it is set.
     IconImages icon;
-    SystemThreads decodingThread;
-    const std::unique_ptr<QThread> decoding(QThread::create([&icon, &decodingThread] {
-        decodingThread.addCurrent();
-        icon = decodeIcon();
-    }));
-    decoding->start();
+    TaskBeside decoding([&icon] { icon = decodeIcon(); });
     m_mainMenu = std::make_unique<MainMenuWindow>();
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::puzzleRequested, m_mainMenu.get(),
                      [this](int index) { openPuzzle(index); });
@@ -65,8 +60,7 @@ Program::Program()
     // The puzzles in the catalogue's order, then About.
     m_preparation = new WindowPreparation(
         kPuzzleCount + 1, [this](int window) { return build(window); }, m_mainMenu.get());
-    decoding->wait();
-    decodingThread.waitForEnd();
+    decoding.finish();
     QApplication::setWindowIcon(programIcon(icon));
 }
 
