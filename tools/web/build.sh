@@ -21,9 +21,12 @@ cmake --build "$build" --parallel "${EMK_JOBS:-$(nproc)}" --target emkostnik
 
 rm -rf "$output"
 mkdir -p "$output"
-cp "$build/src/emkostnik.wasm" "$build/src/emkostnik.js" "$build/src/qtloader.js" "$output/"
+# Where the executable lands depends on Qt's project set-up: the build's top or src/.
+wasm=$(find "$build" -maxdepth 2 -name emkostnik.wasm | head -n 1)
+made=$(dirname "$wasm")
+cp "$made/emkostnik.wasm" "$made/emkostnik.js" "$made/qtloader.js" "$output/"
 cp "$repo/web/index.html" "$repo/web/page.css" "$output/"
-sed "s/@WASM_BYTES@/$(stat -c %s "$build/src/emkostnik.wasm")/" "$repo/web/page.js" >"$output/page.js"
+sed "s/@WASM_BYTES@/$(stat -c %s "$wasm")/" "$repo/web/page.js" >"$output/page.js"
 for size in 32 128 256; do
     cp "$repo/resources/icon/emkostnik-$size.png" "$output/"
 done

@@ -42,14 +42,14 @@ git ls-files -z --cached --others --exclude-standard |
 in_root /build/sources/tools/web/build-qt.sh "$qt_in_root"
 if ! cmp -s "$ROOT$qt_in_root/emkostnik-qt-build.txt" "$qt_cache/emkostnik-qt-build.txt"; then
     echo "web: caching Qt for WebAssembly in $qt_cache"
-    rm -rf "$qt_cache.part"
+    remove_folder --as-root "$qt_cache.part"
     as_root cp -a "$ROOT$qt_in_root" "$qt_cache.part"
-    rm -rf "$qt_cache"
-    mv "$qt_cache.part" "$qt_cache"
+    remove_folder --as-root "$qt_cache"
+    as_root mv "$qt_cache.part" "$qt_cache"
 fi
 
 in_root /build/sources/tools/web/build.sh "$qt_in_root" /build/web-build /build/page
-rm -rf "$output"
+remove_folder "$output"
 mkdir -p "$output"
 cp -r "$ROOT/build/page/." "$output/"
 remove_root
