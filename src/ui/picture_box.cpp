@@ -1,8 +1,8 @@
 // Decodes a picture once for every box of its file and size, and paints the shared scaled copy.
 #include "ui/picture_box.h"
 
-#include "platform/off_thread.h"
 #include "ui/picture_loading.h"
+#include "ui/pool_task.h"
 
 #include <QFile>
 #include <QHash>
