@@ -88,7 +88,9 @@
     function watchFirstFrame() {
         const look = () => {
             const shadow = screen.querySelector("#qt-shadow-container")?.shadowRoot;
-            const canvas = shadow?.querySelector(".qt-window canvas");
+            const shown = [...(shadow?.querySelectorAll(".qt-window") ?? [])].find(
+                (element) => element.style.display === "block");
+            const canvas = shown?.querySelector("canvas");
             if (canvas && canvas.width > 0) {
                 const pixel = canvas.getContext("2d").getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data;
                 if (pixel[3] !== 0) {
@@ -101,7 +103,25 @@
         requestAnimationFrame(look);
     }
 
+    // Qt's event loop never returns in a page: once the pupil has closed the last window, the
+    // program has ended although its code stays loaded.
+    function watchLastWindow() {
+        let seen = false;
+        const timer = setInterval(() => {
+            const shadow = screen.querySelector("#qt-shadow-container")?.shadowRoot;
+            const shown = [...(shadow?.querySelectorAll(".qt-window") ?? [])].some(
+                (element) => element.style.display === "block");
+            seen ||= shown;
+            if (seen && !shown) {
+                clearInterval(timer);
+                ended({ crashed: false, code: 0 });
+            }
+        }, 200);
+    }
+
     function ended(exit) {
+        if (window.emkEnded)
+            return;
         if (exit.crashed)
             fail("Программа остановилась из-за ошибки.", exit.text ?? "");
         else
@@ -133,11 +153,12 @@
         const environment = scale < 1 ? { QT_SCALE_FACTOR: scale.toFixed(3) } : {};
         screen.hidden = false;
         watchFirstFrame();
+        watchLastWindow();
         try {
             await qtLoad({
                 qt: {
                     module: Promise.resolve(module),
-                    entryFunction: window.emkostnik_entry,
+                    entryFunction: window.emkostnik,
                     containerElements: [screen],
                     environment,
                     onLoaded: () => {

@@ -174,9 +174,8 @@ def play_by_mouse(page, menu, index, puzzle, shots, act=None, how="mouse"):
     origin = window["origin"]
     if how == "mouse":
         check_placed(window, puzzle["frame"], puzzle["clientSize"], 0, name)
-        check(page.windows()[0]["blocked"] or any(
-            w["blocked"] for w in page.windows() if w["title"] == page.plan["menu"]["caption"]),
-            f"{name}: the main menu is blocked while it is open")
+        check(any(w["blocked"] for w in page.windows() if w["title"] == page.plan["menu"]["caption"]),
+              f"{name}: the main menu is blocked while it is open")
     seen, wanted = page.bars_become(origin, puzzle, puzzle["litresAfterRestart"])
     check(seen == wanted or all(abs(a - b) <= 1 for a, b in zip(seen, wanted)),
           f"{name}: bars after the restart {wanted} px (are {seen})")
