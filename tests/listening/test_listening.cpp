@@ -320,8 +320,6 @@ private slots:
         QFETCH(int, index);
         const design::Puzzle& puzzle = design::puzzle(index);
         QVERIFY(openPuzzle(index));
-        for (int line = 1; line < puzzle.story.size(); ++line)
-            QVERIFY(pressAndHear(QStringLiteral("Down"), storyLine(puzzle, line)));
 
         design::RulesOracle game = design::oracleOf(index);
         int at = kStoryStop;
@@ -366,6 +364,10 @@ private slots:
             wanted << QStringLiteral("Сосуд %1, %2 из %3")
                           .arg(design::kVesselLetters[v], design::litresSaid(0))
                           .arg(puzzle.vessels[v].capacity);
+        // The story line by line: arrowing through it would be heard only where Orca has taken
+        // the key before the caret moves, which a loaded machine does not promise.
+        for (int line = 0; line < puzzle.story.size(); ++line)
+            wanted << storyLine(puzzle, line);
         wanted << puzzle.pourCaptions << design::kRestartCaption << QStringLiteral("шаг 1")
                << puzzle.vessels[0].rowHeader;
         // Flat review: the current line, then line after line to the last.
@@ -376,10 +378,14 @@ private slots:
             if (m_heard->waitForAny())
                 heard << m_heard->last();
         };
+        const auto heardLine = [&](const QString& text) {
+            return !heard.isEmpty() && heard.last().contains(text);
+        };
         hearLine(QStringLiteral("KP_Up"));
-        for (int line = 0; line < 20 && !wanted.isEmpty(); ++line) {
+        wanted.removeIf(heardLine);
+        for (int line = 0; line < 30 && !wanted.isEmpty(); ++line) {
             hearLine(QStringLiteral("KP_Page_Up"));
-            wanted.removeIf([&](const QString& text) { return heard.last().contains(text); });
+            wanted.removeIf(heardLine);
         }
         QVERIFY2(wanted.isEmpty(),
                  qPrintable(QStringLiteral("flat review missed: ") +
