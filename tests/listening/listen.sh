@@ -7,6 +7,11 @@ test_executable=$1
 program=$2
 speech_output=$3
 
+# Orca will not start beside another Orca of the same user, whatever its session: one listening
+# session of a user at a time on the machine, the others waiting their turn.
+exec 9>>"${TMPDIR:-/tmp}/emk-listening-$(id -u).lock"
+flock 9
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/emk-listening.XXXXXX")
 # Every process of the session carries this in its environment.
 export EMK_LISTENING_SESSION="$work"
