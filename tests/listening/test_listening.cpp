@@ -211,8 +211,20 @@ class TestListening : public QObject {
             const bool forward = to > at;
             at += forward ? 1 : -1;
             const QString key = forward ? QStringLiteral("Tab") : QStringLiteral("shift+Tab");
+            if (at == kTableStop) {
+                // The table is heard by its name, or, where Orca passes over the table's own
+                // focus for the cell said right after it, by that cell with its headers.
+                if (!pressAndHear(
+                        key,
+                        [](const QString& said) {
+                            return said.contains(QStringLiteral("Таблица ходов")) ||
+                                   said.contains(QStringLiteral(", шаг "));
+                        },
+                        QStringLiteral("the table")))
+                    return false;
+                continue;
+            }
             const QString expected = at == kStoryStop ? QStringLiteral("Условие задачи")
-                                     : at == kTableStop ? QStringLiteral("Таблица ходов")
                                      : at == kRestartStop ? design::kRestartCaption
                                                           : puzzle.pourCaptions[at - 1];
             if (!pressAndHear(key, expected))
