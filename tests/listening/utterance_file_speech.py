@@ -25,6 +25,9 @@ class SpeechServer(speechserver.SpeechServer):
     def getSpeechServer(info=None):
         return SpeechServer._server()
 
+    # Orca 48 and later name these in snake case.
+    get_speech_server = getSpeechServer
+
     @staticmethod
     def shutdownActiveServers():
         if SpeechServer._active:
@@ -50,6 +53,8 @@ class SpeechServer(speechserver.SpeechServer):
     def getInfo(self):
         return [self.getFactoryName(), "utterance-file"]
 
+    get_info = getInfo
+
     def getVoiceFamilies(self):
         return []
 
@@ -65,6 +70,10 @@ class SpeechServer(speechserver.SpeechServer):
     def sayAll(self, utteranceIterator, progressCallback):
         for context, _acss in utteranceIterator:
             self._write("speak", context.utterance)
+
+    speak_character = speakCharacter
+    speak_key_event = speakKeyEvent
+    say_all = sayAll
 
     def shutdown(self):
         if not self._file.closed:
