@@ -146,7 +146,7 @@ private slots:
         for (int round = 0; round < 2 && !QTest::currentTestFailed(); ++round) {
             for (int index = 0;
                  index < int(design::puzzles().size()) && !QTest::currentTestFailed(); ++index) {
-                m_program->openPuzzle(index);
+                m_program->openPuzzle(emk::puzzleAt(index));
                 QWidget* window = openedWindow(design::puzzle(index).form);
                 if (!window)
                     return;

@@ -61,7 +61,7 @@ void runProgram(Ending ending, QStringList& during)
         poll.start(0);
     } else {
         QTimer::singleShot(0, program.mainMenu(), [&program, &during, ending] {
-            program.openPuzzle(0);
+            program.openPuzzle(emk::PuzzleId::Honey);
             during = threadIds();
             if (ending == Ending::EveryWindowDrawn)
                 openEveryWindow(program);

@@ -57,23 +57,21 @@ MainMenuWindow::MainMenuWindow()
     // Creation order: Button1, the heading, the first mark, then each mark before its button.
     for (PuzzleId id : kPuzzleIds) {
         const PuzzleRecord puzzle = puzzleRecord(id);
-        const int index = placeOf(id);
-        const auto row = static_cast<std::size_t>(index);
-        if (index > 0)
-            m_marks[row] = addMark(puzzle, client);
+        const bool first = id == kPuzzleIds.front();
+        if (!first)
+            m_marks[id] = addMark(puzzle, client);
         auto* button = new PushButton(qText(puzzle.content.menuCaption), client);
         button->setObjectName(names::menuButton(id));
         button->setGeometry(puzzle.menu.button);
-        connect(button, &QPushButton::clicked, this,
-                [this, index] { emit puzzleRequested(index); });
-        if (index == 0) {
+        connect(button, &QPushButton::clicked, this, [this, id] { emit puzzleRequested(id); });
+        if (first) {
             auto* heading = new QLabel(QStringLiteral("Выберите задачу"), client);
             heading->setObjectName(QStringLiteral("Label1"));
             look::setTextLook(heading, look::arial(look::kWindowFontPixels, QFont::Bold),
                               colours::kBlue);
             heading->move(kHeading);
             heading->adjustSize();
-            m_marks[row] = addMark(puzzle, client);
+            m_marks[id] = addMark(puzzle, client);
         }
     }
 
@@ -85,9 +83,9 @@ QPoint MainMenuWindow::designedPosition() const
     return kScreenPosition;
 }
 
-void MainMenuWindow::markSolved(int index)
+void MainMenuWindow::markSolved(PuzzleId id)
 {
-    QLabel* mark = m_marks[static_cast<std::size_t>(index)];
+    QLabel* mark = m_marks[id];
     mark->setText(QStringLiteral("+"));
     mark->setAccessibleName(QStringLiteral("решена"));
     mark->adjustSize();

@@ -5,8 +5,6 @@
 
 #include <QMainWindow>
 
-#include <array>
-
 class QLabel;
 
 namespace emk {
@@ -20,11 +18,10 @@ public:
     QPoint designedPosition() const;
 
     // The "+" beside the puzzle's button; it stays for the rest of the run.
-    void markSolved(int index);
+    void markSolved(PuzzleId id);
 
 signals:
-    // index: the puzzle's place in the catalogue.
-    void puzzleRequested(int index);
+    void puzzleRequested(PuzzleId id);
     void aboutRequested();
 
 protected:
@@ -32,7 +29,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::array<QLabel*, kPuzzleCount> m_marks{};
+    ByPuzzle<QLabel*> m_marks;
 };
 
 } // namespace emk

@@ -59,12 +59,14 @@ Program::Program()
     decoding->start();
     m_mainMenu = std::make_unique<MainMenuWindow>();
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::puzzleRequested, m_mainMenu.get(),
-                     [this](int index) { openPuzzle(index); });
+                     [this](PuzzleId id) { openPuzzle(id); });
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::aboutRequested, m_mainMenu.get(),
                      [this] { openAbout(); });
-    // The puzzles in the catalogue's order, then About.
-    m_preparation = new WindowPreparation(
-        kPuzzleCount + 1, [this](int window) { return build(window); }, m_mainMenu.get());
+    // The puzzles in the main menu's order, then About.
+    m_preparation = new WindowPreparation(m_mainMenu.get());
+    for (PuzzleId id : kPuzzleIds)
+        m_puzzles[id].turn = m_preparation->add([this, id] { return buildPuzzle(id); });
+    m_aboutTurn = m_preparation->add([this] { return buildAbout(); });
     decoding->wait();
     decodingThread.waitForEnd();
     QApplication::setWindowIcon(programIcon(icon));
@@ -77,30 +79,33 @@ void Program::showMainMenu()
     showPlaced(m_mainMenu.get(), m_mainMenu->designedPosition());
 }
 
-WindowPreparation::Built Program::build(int window)
+WindowPreparation::Built Program::buildPuzzle(PuzzleId id)
 {
-    if (window == kPuzzleCount) {
-        m_about = std::make_unique<AboutWindow>();
-        return {m_about.get(), m_about->designedPosition()};
-    }
-    auto& puzzle = m_puzzles.at(static_cast<std::size_t>(window));
-    puzzle = std::make_unique<PuzzleWindow>(puzzleAt(window));
-    QObject::connect(puzzle.get(), &PuzzleWindow::solved, m_mainMenu.get(),
-                     [menu = m_mainMenu.get(), window] { menu->markSolved(window); });
-    return {puzzle.get(), puzzle->designedPosition()};
+    auto& window = m_puzzles[id].window;
+    window = std::make_unique<PuzzleWindow>(id);
+    QObject::connect(window.get(), &PuzzleWindow::solved, m_mainMenu.get(),
+                     [menu = m_mainMenu.get(), id] { menu->markSolved(id); });
+    return {window.get(), window->designedPosition()};
 }
 
-void Program::openPuzzle(int index)
+WindowPreparation::Built Program::buildAbout()
 {
-    auto* window = static_cast<PuzzleWindow*>(m_preparation->readyToOpen(index));
-    window->restart();
-    showModal(window, window->designedPosition());
+    m_about = std::make_unique<AboutWindow>();
+    return {m_about.get(), m_about->designedPosition()};
+}
+
+void Program::openPuzzle(PuzzleId id)
+{
+    PuzzleSlot& puzzle = m_puzzles[id];
+    m_preparation->readyToOpen(puzzle.turn);
+    puzzle.window->restart();
+    showModal(puzzle.window.get(), puzzle.window->designedPosition());
 }
 
 void Program::openAbout()
 {
-    auto* window = static_cast<AboutWindow*>(m_preparation->readyToOpen(kPuzzleCount));
-    showModal(window, window->designedPosition());
+    m_preparation->readyToOpen(m_aboutTurn);
+    showModal(m_about.get(), m_about->designedPosition());
 }
 
 } // namespace emk

@@ -122,15 +122,20 @@ bool writeStore(QWidget* window, int& written)
 
 } // namespace
 
-WindowPreparation::WindowPreparation(int windowCount, Build build, QWidget* mainMenu)
+WindowPreparation::WindowPreparation(QWidget* mainMenu)
     : QObject(mainMenu)
-    , m_build(std::move(build))
-    , m_windows(static_cast<std::size_t>(windowCount))
 {
     setObjectName(QStringLiteral("windowPreparation"));
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &WindowPreparation::step);
     mainMenu->installEventFilter(this);
+}
+
+WindowPreparation::Turn WindowPreparation::add(Build build)
+{
+    Window& window = m_windows.emplace_back();
+    window.build = std::move(build);
+    return Turn{m_windows.size() - 1};
 }
 
 bool WindowPreparation::eventFilter(QObject* watched, QEvent* event)
@@ -183,9 +188,9 @@ void WindowPreparation::skipFinishedWindows()
         ++m_next;
 }
 
-void WindowPreparation::build(Window& window, int number)
+void WindowPreparation::build(Window& window)
 {
-    const Built built = m_build(number);
+    const Built built = window.build();
     window.widget = built.window;
     window.designedPosition = built.designedPosition;
     window.stage = Stage::FitText;
@@ -200,7 +205,7 @@ bool WindowPreparation::advance(int number)
     }
     switch (window.stage) {
     case Stage::Build:
-        build(window, number);
+        build(window);
         break;
     case Stage::FitText:
         fitText(window.widget);
@@ -258,18 +263,17 @@ bool WindowPreparation::advance(int number)
     return false;
 }
 
-QWidget* WindowPreparation::readyToOpen(int number)
+void WindowPreparation::readyToOpen(Turn turn)
 {
-    Window& window = m_windows.at(static_cast<std::size_t>(number));
+    Window& window = m_windows.at(static_cast<std::size_t>(turn));
     if (window.stage == Stage::Build)
-        build(window, number);
+        build(window);
     if (window.stage == Stage::FitText)
         fitText(window.widget);
     // The pictures' decoding starts as the window is shown, and the show paints it.
     window.pictures.clear();
     window.unpainted.clear();
     window.stage = Stage::Done;
-    QWidget* widget = window.widget;
     if (m_started && !isFinished()) {
         skipFinishedWindows();
         if (isFinished()) {
@@ -277,7 +281,6 @@ QWidget* WindowPreparation::readyToOpen(int number)
             emit finished();
         }
     }
-    return widget;
 }
 
 } // namespace emk

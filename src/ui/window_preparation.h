@@ -1,5 +1,6 @@
 // Readies the windows the main menu opens while the program waits for the pupil, one short step
-// per turn of the event loop, so that each first opening costs what a later one does.
+// per turn of the event loop, so that a first opening finds its window built, its text fitted
+// and its pictures decoded.
 #pragma once
 
 #include <QList>
@@ -31,15 +32,21 @@ public:
         QWidget* window = nullptr;
         QPoint designedPosition;
     };
-    // Builds window `number` (0 … count − 1), which the caller keeps; called once for each.
-    using Build = std::function<Built(int number)>;
+    // Builds the window, which the caller keeps; called once.
+    using Build = std::function<Built()>;
+    // A window's place in the order of preparation.
+    enum class Turn : std::size_t {};
 
     // A child of the main menu, which it waits to see painted.
-    WindowPreparation(int windowCount, Build build, QWidget* mainMenu);
+    explicit WindowPreparation(QWidget* mainMenu);
 
-    // The window built, with the steps it still lacks done now, short of what its opening does
-    // anyway: decoding waits for no picture and nothing is painted. Its preparation ends here.
-    QWidget* readyToOpen(int number);
+    // The window is prepared after those added before it.
+    Turn add(Build build);
+
+    // Builds the window if it is not yet and does the steps it still lacks, short of what its
+    // opening does anyway: decoding waits for no picture and nothing is painted. Its
+    // preparation ends here.
+    void readyToOpen(Turn turn);
 
     bool isFinished() const { return m_next >= m_windows.size(); }
     // How many steps have run so far.
@@ -56,6 +63,7 @@ private:
     enum class Stage { Build, FitText, StartPictures, AwaitPictures, Paint, Place, Store, Done };
 
     struct Window {
+        Build build;
         QPointer<QWidget> widget;
         QPoint designedPosition;
         Stage stage = Stage::Build;
@@ -70,10 +78,9 @@ private:
     void step();
     // Runs the next step of the window; returns whether the next one must wait for a picture.
     bool advance(int number);
-    void build(Window& window, int number);
+    static void build(Window& window);
     void skipFinishedWindows();
 
-    Build m_build;
     std::vector<Window> m_windows;
     std::size_t m_next = 0; // the first window not prepared yet
     QTimer m_timer;

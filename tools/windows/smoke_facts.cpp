@@ -48,7 +48,7 @@ int main()
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     const emk::Puzzle& puzzle = emk::catalogue()[kPuzzle];
-    const emk::PuzzleLayout& layout = emk::puzzleLayout(kPuzzle);
+    const emk::PuzzleLayout& layout = emk::puzzleLayout(emk::puzzleAt(kPuzzle));
     const emk::PourButtonSpan span = (*layout.pourButtons)[kPourButton - 1];
     // The odd-numbered pour buttons stand in the top row.
     const int pourTop =
