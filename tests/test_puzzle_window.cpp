@@ -369,7 +369,8 @@ private slots:
     }
 
     // The table is told of exactly what changed, so that it and a screen reader update that
-    // alone: a pour, the one column it wrote; a refused pour, nothing; "Заново", everything.
+    // alone: a pour, the one column it wrote; a refused pour, nothing; "Заново", everything,
+    // announced while the model still holds the plan it is about to drop.
     void stepTableToldOfEachChange_data()
     {
         QTest::addColumn<int>("index");
@@ -404,9 +405,21 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(reset.count(), 0);
 
+        auto writtenCells = [&] {
+            QStringList cells;
+            for (int row = 1; row <= model->rowCount(); ++row)
+                cells << cellText(ui::stepTable(w), writtenColumn, row);
+            return cells;
+        };
+        const QStringList plan = writtenCells();
+        QVERIFY(!plan.contains(QString()));
+        QStringList planWhenAnnounced;
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+                [&] { planWhenAnnounced = writtenCells(); });
         QTest::mouseClick(ui::pourButton(w, 7), Qt::LeftButton);
         QCOMPARE(reset.count(), 1);
         QCOMPARE(changed.count(), 1);
+        QCOMPARE(planWhenAnnounced, plan);
     }
 
     void tabOrder_data() { addPuzzleColumn(); }

@@ -177,17 +177,15 @@ QPoint PuzzleWindow::designedPosition() const
 
 void PuzzleWindow::restart()
 {
-    m_game.restart();
-    m_table->restarted();
+    m_table->restart();
     redraw();
 }
 
 void PuzzleWindow::press(int button)
 {
-    const PressResult result = m_game.press(button);
+    const PressResult result = m_table->press(button);
     if (result == PressResult::Refused)
         return;
-    m_table->pressed();
     // The pour buttons lock on a solve; the focus goes to the one thing left to press rather
     // than falling into the step table.
     if (result == PressResult::Solved)
