@@ -8,13 +8,13 @@
 #include "ui/modal_show.h"
 #include "ui/picture_loading.h"
 #include "ui/placement.h"
+#include "ui/pool_task.h"
 #include "ui/puzzle_window.h"
 #include "ui/vessel_picture.h"
 #include "ui/window_preparation.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QThread>
 
 namespace emk {
 namespace {
@@ -42,21 +42,24 @@ QIcon programIcon(const IconImages& images)
     return icon;
 }
 
+// The icon's five sizes decode on the pool while the main menu is built, which would otherwise
+// wait for them (some 3 million instructions, a twentieth of the program's making); the pool's
+// thread is the one the pictures decode on later. Every window takes the icon once it is in.
+void setIconOnceDecoded()
+{
+    runOnPool(decodeIcon, [](const IconImages& images) {
+        if (QCoreApplication::instance())
+            QApplication::setWindowIcon(programIcon(images));
+    });
+}
+
 } // namespace
 
 Program::Program()
 {
     installVesselAccessibility();
     prepareMenuBars();
-    // The icon is decoded on another core while the main menu is built, which has no native
-    // window to put it on before it is set.
-    IconImages icon;
-    SystemThreads decodingThread;
-    const std::unique_ptr<QThread> decoding(QThread::create([&icon, &decodingThread] {
-        decodingThread.addCurrent();
-        icon = decodeIcon();
-    }));
-    decoding->start();
+    setIconOnceDecoded();
     m_mainMenu = std::make_unique<MainMenuWindow>();
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::puzzleRequested, m_mainMenu.get(),
                      [this](PuzzleId id) { openPuzzle(id); });
@@ -65,33 +68,31 @@ Program::Program()
     // The puzzles in the main menu's order, then About.
     m_preparation = new WindowPreparation(m_mainMenu.get());
     for (PuzzleId id : kPuzzleIds)
-        m_puzzles[id].turn = m_preparation->add([this, id] { return buildPuzzle(id); });
-    m_aboutTurn = m_preparation->add([this] { return buildAbout(); });
-    decoding->wait();
-    decodingThread.waitForEnd();
-    QApplication::setWindowIcon(programIcon(icon));
+        m_puzzles[id].turn =
+            m_preparation->add([this, id]() -> Placement& { return buildPuzzle(id); });
+    m_aboutTurn = m_preparation->add([this]() -> Placement& { return buildAbout(); });
 }
 
 Program::~Program() = default;
 
 void Program::showMainMenu()
 {
-    showPlaced(m_mainMenu.get(), m_mainMenu->designedPosition());
+    m_mainMenu->placement().show();
 }
 
-WindowPreparation::Built Program::buildPuzzle(PuzzleId id)
+Placement& Program::buildPuzzle(PuzzleId id)
 {
     auto& window = m_puzzles[id].window;
     window = std::make_unique<PuzzleWindow>(id);
     QObject::connect(window.get(), &PuzzleWindow::solved, m_mainMenu.get(),
                      [menu = m_mainMenu.get(), id] { menu->markSolved(id); });
-    return {window.get(), window->designedPosition()};
+    return window->placement();
 }
 
-WindowPreparation::Built Program::buildAbout()
+Placement& Program::buildAbout()
 {
     m_about = std::make_unique<AboutWindow>();
-    return {m_about.get(), m_about->designedPosition()};
+    return m_about->placement();
 }
 
 void Program::openPuzzle(PuzzleId id)
@@ -99,13 +100,13 @@ void Program::openPuzzle(PuzzleId id)
     PuzzleSlot& puzzle = m_puzzles[id];
     m_preparation->readyToOpen(puzzle.turn);
     puzzle.window->restart();
-    showModal(puzzle.window.get(), puzzle.window->designedPosition());
+    showModal(puzzle.window->placement());
 }
 
 void Program::openAbout()
 {
     m_preparation->readyToOpen(m_aboutTurn);
-    showModal(m_about.get(), m_about->designedPosition());
+    showModal(m_about->placement());
 }
 
 } // namespace emk

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "content/puzzle_id.h"
-#include "platform/thread_join.h"
 #include "ui/window_preparation.h"
 
 #include <memory>
@@ -12,11 +11,13 @@ namespace emk {
 
 class AboutWindow;
 class MainMenuWindow;
+class Placement;
 class PuzzleWindow;
 
 class Program {
 public:
-    // Needs a QApplication; the window icon is set here for every window.
+    // Needs a QApplication, and Qt's pool threads ended after it has gone (GlobalPoolThreads):
+    // its pictures decode there. The window icon is set here for every window.
     Program();
     ~Program();
     Program(const Program&) = delete;
@@ -40,12 +41,9 @@ private:
         WindowPreparation::Turn turn{};
     };
 
-    WindowPreparation::Built buildPuzzle(PuzzleId id);
-    WindowPreparation::Built buildAbout();
+    Placement& buildPuzzle(PuzzleId id);
+    Placement& buildAbout();
 
-    // First, so that it ends the pool's threads after every window, whose pictures decode there,
-    // has gone.
-    GlobalPoolThreads m_poolThreads;
     std::unique_ptr<MainMenuWindow> m_mainMenu;
     ByPuzzle<PuzzleSlot> m_puzzles;
     std::unique_ptr<AboutWindow> m_about;

@@ -190,9 +190,8 @@ void WindowPreparation::skipFinishedWindows()
 
 void WindowPreparation::build(Window& window)
 {
-    const Built built = window.build();
-    window.widget = built.window;
-    window.designedPosition = built.designedPosition;
+    window.placement = &window.build();
+    window.widget = window.placement->window();
     window.stage = Stage::FitText;
 }
 
@@ -248,7 +247,7 @@ bool WindowPreparation::advance(int number)
         break;
     }
     case Stage::Place:
-        placeAhead(window.widget, window.designedPosition);
+        window.placement->placeAhead();
         if (QBackingStore* store = window.widget->backingStore())
             store->resize(window.widget->size());
         window.stage = Stage::Store;

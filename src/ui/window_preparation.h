@@ -16,6 +16,7 @@
 namespace emk {
 
 class PictureBox;
+class Placement;
 
 // Starts after the main menu's first frame. Each window is built, its text fitted, its pictures
 // decoded and scaled at its pixel ratio, and its controls painted once off screen, so that the
@@ -28,12 +29,8 @@ class WindowPreparation : public QObject {
     Q_OBJECT
 
 public:
-    struct Built {
-        QWidget* window = nullptr;
-        QPoint designedPosition;
-    };
-    // Builds the window, which the caller keeps; called once.
-    using Build = std::function<Built()>;
+    // Builds the window, which the caller keeps, and gives its placement; called once.
+    using Build = std::function<Placement&()>;
     // A window's place in the order of preparation.
     enum class Turn : std::size_t {};
 
@@ -65,7 +62,7 @@ private:
     struct Window {
         Build build;
         QPointer<QWidget> widget;
-        QPoint designedPosition;
+        Placement* placement = nullptr;
         Stage stage = Stage::Build;
         QList<QPointer<PictureBox>> pictures;
         // The controls still to paint, each at a step of its own.
