@@ -5,7 +5,6 @@
 #include "game_fixture.h"
 #include "picture_check.h"
 #include "ui/main_menu_window.h"
-#include "ui/picture_loading.h"
 #include "widget_fixture.h"
 
 #include <QClipboard>
@@ -557,10 +556,11 @@ private slots:
                                  QRegularExpression(QStringLiteral("^missing built-in picture "
                                                                    ":/pictures/%1(@2x)?\\.")
                                                         .arg(QLatin1String(file))));
-        for (emk::pictures::Id icon : emk::pictures::kWindowIcons)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("missing built-in picture ") +
-                                            emk::pictures::resourcePath(icon)));
+        for (int size : design::kWindowIconSizes)
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(
+                    QStringLiteral("missing built-in picture :/icon/emkostnik-%1.png").arg(size)));
         m_program = std::make_unique<emk::Program>();
         m_program->mainMenu()->show();
         ui::openPuzzle(fixture::Honey);

@@ -1,6 +1,7 @@
 // No thread outlives the program: once it and the application are gone, as at the end of main,
 // the process has only the threads it had before, so it can end at once when the main menu closes.
 #include "platform/thread_join.h"
+#include "puzzle_rows.h"
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
 #include "ui/window_preparation.h"
@@ -27,7 +28,7 @@ QStringList threadIds()
 // through them.
 void openEveryWindow(const emk::Program& program)
 {
-    for (int form = 2; form <= 10; ++form) {
+    for (int form : design::openedForms()) {
         QWidget* window = ui::openFromMenu(program.mainMenu(), form);
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         window->grab();
