@@ -162,21 +162,23 @@ private slots:
         }
     }
 
-    // A window whose native window was made ahead at one place, and which is then shown at
-    // another (the frame it expected, or its screen, changed in between), opens at the latter.
+    // A window whose native window was made ahead, and which then stands elsewhere when it is
+    // shown (the frame it expected, or its screen, changed in between), opens at its place.
     void placedAheadElsewhereOpensWhereShown()
     {
         m_program->showMainMenu();
         checkFramed(m_program->mainMenu(), design::main_menu::kScreenPosition);
         // The About window's size and place, whose frame fits on both screens at either place,
-        // so that only the later place satisfies the check.
+        // so that only the designed place satisfies the check.
         const QPoint designed = design::about::kScreenPosition;
         QWidget window;
         window.setObjectName(QStringLiteral("placedAhead"));
         window.setFixedSize(design::about::kClientSize);
-        emk::placeAhead(&window, designed + QPoint(40, 30));
+        emk::Placement placement(&window, designed);
+        placement.placeAhead();
         QVERIFY(window.windowHandle());
-        emk::showPlaced(&window, designed);
+        window.windowHandle()->setFramePosition(designed + QPoint(40, 30));
+        placement.show();
         checkFramed(&window, designed);
     }
 };

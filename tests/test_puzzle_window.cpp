@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QThreadPool>
 
 using design::addPuzzleColumn;
 using fixture::text;
@@ -528,7 +529,14 @@ private slots:
     // Without the built-in pictures the program says so, once for each picture it misses.
     void missingPictureIsReported()
     {
+        // The icon decodes on Qt's pool, and a program takes it in its event loop: the last
+        // program's icon comes in before the pictures go, this one's before they are back.
+        const auto iconTaken = [] {
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+        };
         m_program.reset();
+        iconTaken();
         Q_CLEANUP_RESOURCE(pictures);
         // At a scale above 100 % the program asks for the copies at twice the size.
         for (const char* file : {"vessel_short", "vessel_middle", "supply_barrel", "story2"})
@@ -543,6 +551,7 @@ private slots:
         m_program = std::make_unique<emk::Program>();
         m_program->mainMenu()->show();
         ui::openPuzzle(fixture::Honey);
+        iconTaken();
         Q_INIT_RESOURCE(pictures);
     }
 };

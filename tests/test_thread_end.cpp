@@ -1,5 +1,6 @@
 // No thread outlives the program: once it and the application are gone, as at the end of main,
 // the process has only the threads it had before, so it can end at once when the main menu closes.
+#include "platform/thread_join.h"
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
 #include "ui/window_preparation.h"
@@ -34,9 +35,9 @@ void openEveryWindow(const emk::Program& program)
     }
 }
 
-// The program run as main runs it: the application, the program, the event loop, then both
-// gone. Qt keeps pools of its own beside the global one (Qt 6.8 converts and scales images on
-// one), which it ends with the application, not with our program.
+// The program run as main runs it: the application, the pool's threads, the program, the event
+// loop, then all gone. Qt keeps pools of its own beside the global one (Qt 6.8 converts and scales
+// images on one), which it ends with the application, not with our program.
 enum class Ending { EveryWindowDrawn, WhilePicturesDecode, MidPreparation };
 
 void runProgram(Ending ending, QStringList& during)
@@ -45,6 +46,7 @@ void runProgram(Ending ending, QStringList& during)
     char name[] = "test_thread_end";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    const emk::GlobalPoolThreads poolThreads;
     emk::Program program;
     program.showMainMenu();
     QTimer poll;

@@ -9,6 +9,7 @@
 #include "ui/memo_box.h"
 #include "ui/modal_show.h"
 #include "ui/picture_box.h"
+#include "ui/placement.h"
 #include "ui/puzzle_window.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ void breakdown(qint64)
             QCoreApplication::processEvents();
             if (!g_skip.contains("native")) {
                 t = now();
-                w->move(w->designedPosition());
+                w->move(w->placement().designedPosition());
                 w->winId();
                 report("native", index, t);
                 QCoreApplication::processEvents();
@@ -151,7 +152,7 @@ void breakdown(qint64)
                 auto* w = windows[std::size_t(index)];
                 const qint64 start = now();
                 w->restart();
-                emk::showModal(w, w->designedPosition());
+                emk::showModal(w->placement());
                 const qint64 frame = watcher.waitForFrame(w, start);
                 std::printf("%s %d %.4f\n", round == 0 ? "open-first" : "open-again", index,
                             (frame - start) / 1e6);

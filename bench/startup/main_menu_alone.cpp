@@ -12,6 +12,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     emk::prepareMenuBars();
     emk::MainMenuWindow menu;
-    emk::showPlaced(&menu, menu.designedPosition());
+    menu.placement().show();
     return QApplication::exec();
 }

@@ -4,7 +4,9 @@
 #include "layout/about_layout.h"
 #include "ui/look.h"
 #include "ui/memo_box.h"
+#include "ui/modal_show.h"
 #include "ui/picture_box.h"
+#include "ui/placement.h"
 
 #include <QLabel>
 
@@ -46,6 +48,7 @@ AboutWindow::AboutWindow()
     look::applyWindowLook(this);
     using namespace about_layout;
     setFixedSize(kClientSize);
+    m_placement = new Placement(this, kScreenPosition);
 
     const int px = look::kWindowFontPixels;
     QLabel* title = addLabel(QStringLiteral("Ёмкостник"), "Label1", look::arial(px, QFont::Bold),
@@ -81,9 +84,9 @@ AboutWindow::AboutWindow()
     note->centreLines();
 }
 
-QPoint AboutWindow::designedPosition() const
+void AboutWindow::closeEvent(QCloseEvent* event)
 {
-    return about_layout::kScreenPosition;
+    hideOnClose(this, event);
 }
 
 } // namespace emk

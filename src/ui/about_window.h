@@ -5,13 +5,22 @@
 
 namespace emk {
 
+class Placement;
+
 class AboutWindow : public QWidget {
     Q_OBJECT
 
 public:
     AboutWindow();
 
-    QPoint designedPosition() const;
+    // Where it opens; every opening shows it through this.
+    Placement& placement() const { return *m_placement; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Placement* m_placement = nullptr;
 };
 
 } // namespace emk

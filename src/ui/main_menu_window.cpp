@@ -5,6 +5,7 @@
 #include "layout/puzzle_record.h"
 #include "ui/look.h"
 #include "ui/names.h"
+#include "ui/placement.h"
 #include "ui/push_button.h"
 #include "ui/text.h"
 
@@ -78,11 +79,7 @@ MainMenuWindow::MainMenuWindow()
     }
 
     resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());
-}
-
-QPoint MainMenuWindow::designedPosition() const
-{
-    return kScreenPosition;
+    m_placement = new Placement(this, kScreenPosition);
 }
 
 void MainMenuWindow::markSolved(int index)

@@ -11,13 +11,16 @@ class QLabel;
 
 namespace emk {
 
+class Placement;
+
 class MainMenuWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     MainMenuWindow();
 
-    QPoint designedPosition() const;
+    // Where it opens.
+    Placement& placement() const { return *m_placement; }
 
     // The "+" beside the puzzle's button; it stays for the rest of the run.
     void markSolved(int index);
@@ -33,6 +36,7 @@ protected:
 
 private:
     std::array<QLabel*, kPuzzleCount> m_marks{};
+    Placement* m_placement = nullptr;
 };
 
 } // namespace emk

@@ -7,41 +7,20 @@
 #include <QWidget>
 
 namespace emk {
-namespace {
 
-// Qt destroys a window's native window when a close is accepted, so every opening would make
-// a new one; a close refused and turned into a hide keeps it for the next opening.
-class HideOnClose : public QObject {
-public:
-    explicit HideOnClose(QWidget* window)
-        : QObject(window)
-    {
-        setObjectName(name());
-        window->installEventFilter(this);
-    }
-    static QString name() { return QStringLiteral("hideOnClose"); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Close)
-            return false;
-        event->ignore();
-        static_cast<QWidget*>(watched)->hide();
-        return true;
-    }
-};
-
-} // namespace
-
-void showModal(QWidget* window, QPoint designedPosition)
+void showModal(Placement& placement)
 {
-    if (!window->findChild<QObject*>(HideOnClose::name(), Qt::FindDirectChildrenOnly))
-        new HideOnClose(window);
+    QWidget* window = placement.window();
     window->setWindowModality(Qt::ApplicationModal);
-    showPlaced(window, designedPosition);
+    placement.show();
     window->raise();
     window->activateWindow();
+}
+
+void hideOnClose(QWidget* window, QCloseEvent* event)
+{
+    event->ignore();
+    window->hide();
 }
 
 } // namespace emk

@@ -52,57 +52,6 @@ QPoint placeFor(const QWidget* window, QPoint designedPosition, const QMargins& 
                   : designedPosition;
 }
 
-// A window manager frames a window a moment after it is mapped, and Qt learns the frame from
-// the X server after that; until then a window is placed by the frame it was expected to get.
-// Once the frame is in, the window is placed again by it, where the X server has it: the
-// frame's extents may come after the client's last move, when the widget still keeps its
-// position from before the frame, so the watch looks again at each paint and activation too.
-// A window already in its place is not moved.
-class FrameWatch : public QObject {
-public:
-    FrameWatch(QWidget* window, QPoint designedPosition)
-        : QObject(window)
-        , m_window(window)
-        , m_designedPosition(designedPosition)
-    {
-        setObjectName(name());
-        window->installEventFilter(this);
-    }
-    static QString name() { return QStringLiteral("frameWatch"); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_window)
-            return false;
-        if (event->type() == QEvent::Hide) {
-            deleteLater();
-        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                   event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) {
-            QWindow* handle = m_window->windowHandle();
-            const QMargins frame = shownFrameMargins(handle);
-            if (!frame.isNull()) {
-                const QPoint at = placeFor(m_window, m_designedPosition, frame);
-                if (handle->framePosition() != at)
-                    handle->setFramePosition(at);
-                m_window->removeEventFilter(this);
-                deleteLater();
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_window;
-    QPoint m_designedPosition;
-};
-
-// Marks a window whose native window was made before its first show.
-QString placedAheadName()
-{
-    return QStringLiteral("placedAhead");
-}
-
 } // namespace
 
 QPoint wholeInside(const QRect& frame, const QRect& available)
@@ -122,33 +71,71 @@ QPoint framedPosition(QPoint designed, QSize clientSize, const QMargins& margins
     return wholeInside(QRect(designed, clientSize.grownBy(margins)), available);
 }
 
-void placeAhead(QWidget* window, QPoint designedPosition)
+Placement::Placement(QWidget* window, QPoint designedPosition)
+    : QObject(window)
+    , m_window(window)
+    , m_designedPosition(designedPosition)
 {
-    if (window->testAttribute(Qt::WA_WState_Created) || window->isVisible())
+}
+
+void Placement::placeAhead()
+{
+    if (m_window->testAttribute(Qt::WA_WState_Created) || m_window->isVisible())
         return;
     // Moved before its native window is made, a window takes the position as its frame's, and
     // so does the native window made with it: the window manager puts the frame there.
-    window->move(placeFor(window, designedPosition, expectedFrameMargins(window)));
-    window->winId();
-    (new QObject(window))->setObjectName(placedAheadName());
+    m_window->move(placeFor(m_window, m_designedPosition, expectedFrameMargins(m_window)));
+    m_window->winId();
+    m_placedAhead = true;
 }
 
-void showPlaced(QWidget* window, QPoint designedPosition)
+void Placement::show()
 {
-    const QPoint at = placeFor(window, designedPosition, expectedFrameMargins(window));
-    if (QObject* ahead = window->findChild<QObject*>(placedAheadName(), Qt::FindDirectChildrenOnly)) {
-        delete ahead;
+    const QPoint at = placeFor(m_window, m_designedPosition, expectedFrameMargins(m_window));
+    if (m_placedAhead) {
+        m_placedAhead = false;
         // Its position is still its frame's until the window manager has framed it. A move now
         // would take it as the client's, and the frame would open above and left of it.
-        QWindow* handle = window->windowHandle();
+        QWindow* handle = m_window->windowHandle();
         if (handle->framePosition() != at)
             handle->setFramePosition(at);
     } else {
-        window->move(at);
+        m_window->move(at);
     }
-    delete window->findChild<QObject*>(FrameWatch::name(), Qt::FindDirectChildrenOnly);
-    new FrameWatch(window, designedPosition);
-    window->show();
+    if (!m_watchingFrame) {
+        m_watchingFrame = true;
+        m_window->installEventFilter(this);
+    }
+    m_window->show();
+}
+
+// A window manager frames a window a moment after it is mapped, and Qt learns the frame from
+// the X server after that; until then a window is placed by the frame it was expected to get.
+// Once the frame is in, the window is placed again by it, where the X server has it: the
+// frame's extents may come after the client's last move, when the widget still keeps its
+// position from before the frame, so the watch looks again at each paint and activation too.
+// A window already in its place is not moved. The watch ends with the frame or the hide.
+bool Placement::eventFilter(QObject*, QEvent* event)
+{
+    bool watching = true;
+    if (event->type() == QEvent::Hide) {
+        watching = false;
+    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+               event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) {
+        QWindow* handle = m_window->windowHandle();
+        const QMargins frame = shownFrameMargins(handle);
+        if (!frame.isNull()) {
+            const QPoint at = placeFor(m_window, m_designedPosition, frame);
+            if (handle->framePosition() != at)
+                handle->setFramePosition(at);
+            watching = false;
+        }
+    }
+    if (!watching) {
+        m_window->removeEventFilter(this);
+        m_watchingFrame = false;
+    }
+    return false;
 }
 
 } // namespace emk

@@ -8,13 +8,13 @@
 #include "ui/modal_show.h"
 #include "ui/picture_loading.h"
 #include "ui/placement.h"
+#include "ui/pool_task.h"
 #include "ui/puzzle_window.h"
 #include "ui/vessel_picture.h"
 #include "ui/window_preparation.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QThread>
 
 namespace emk {
 namespace {
@@ -42,21 +42,24 @@ QIcon programIcon(const IconImages& images)
     return icon;
 }
 
+// The icon's five sizes decode on the pool while the main menu is built, which would otherwise
+// wait for them (some 3 million instructions, a twentieth of the program's making); the pool's
+// thread is the one the pictures decode on later. Every window takes the icon once it is in.
+void setIconOnceDecoded()
+{
+    runOnPool(decodeIcon, [](const IconImages& images) {
+        if (QCoreApplication::instance())
+            QApplication::setWindowIcon(programIcon(images));
+    });
+}
+
 } // namespace
 
 Program::Program()
 {
     installVesselAccessibility();
     prepareMenuBars();
-    // The icon is decoded on another core while the main menu is built, which has no native
-    // window to put it on before it is set.
-    IconImages icon;
-    SystemThreads decodingThread;
-    const std::unique_ptr<QThread> decoding(QThread::create([&icon, &decodingThread] {
-        decodingThread.addCurrent();
-        icon = decodeIcon();
-    }));
-    decoding->start();
+    setIconOnceDecoded();
     m_mainMenu = std::make_unique<MainMenuWindow>();
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::puzzleRequested, m_mainMenu.get(),
                      [this](int index) { openPuzzle(index); });
@@ -64,43 +67,42 @@ Program::Program()
                      [this] { openAbout(); });
     // The puzzles in the catalogue's order, then About.
     m_preparation = new WindowPreparation(
-        kPuzzleCount + 1, [this](int window) { return build(window); }, m_mainMenu.get());
-    decoding->wait();
-    decodingThread.waitForEnd();
-    QApplication::setWindowIcon(programIcon(icon));
+        kPuzzleCount + 1, [this](int window) -> Placement& { return build(window); },
+        m_mainMenu.get());
 }
 
 Program::~Program() = default;
 
 void Program::showMainMenu()
 {
-    showPlaced(m_mainMenu.get(), m_mainMenu->designedPosition());
+    m_mainMenu->placement().show();
 }
 
-WindowPreparation::Built Program::build(int window)
+Placement& Program::build(int window)
 {
     if (window == kPuzzleCount) {
         m_about = std::make_unique<AboutWindow>();
-        return {m_about.get(), m_about->designedPosition()};
+        return m_about->placement();
     }
     auto& puzzle = m_puzzles.at(static_cast<std::size_t>(window));
     puzzle = std::make_unique<PuzzleWindow>(puzzleAt(window));
     QObject::connect(puzzle.get(), &PuzzleWindow::solved, m_mainMenu.get(),
                      [menu = m_mainMenu.get(), window] { menu->markSolved(window); });
-    return {puzzle.get(), puzzle->designedPosition()};
+    return puzzle->placement();
 }
 
 void Program::openPuzzle(int index)
 {
-    auto* window = static_cast<PuzzleWindow*>(m_preparation->readyToOpen(index));
-    window->restart();
-    showModal(window, window->designedPosition());
+    m_preparation->readyToOpen(index);
+    PuzzleWindow& window = *m_puzzles.at(static_cast<std::size_t>(index));
+    window.restart();
+    showModal(window.placement());
 }
 
 void Program::openAbout()
 {
-    auto* window = static_cast<AboutWindow*>(m_preparation->readyToOpen(kPuzzleCount));
-    showModal(window, window->designedPosition());
+    m_preparation->readyToOpen(kPuzzleCount);
+    showModal(m_about->placement());
 }
 
 } // namespace emk

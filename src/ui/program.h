@@ -3,7 +3,6 @@
 #pragma once
 
 #include "content/catalogue.h"
-#include "platform/thread_join.h"
 #include "ui/window_preparation.h"
 
 #include <array>
@@ -15,11 +14,13 @@ namespace emk {
 
 class AboutWindow;
 class MainMenuWindow;
+class Placement;
 class PuzzleWindow;
 
 class Program {
 public:
-    // Needs a QApplication; the window icon is set here for every window.
+    // Needs a QApplication, and Qt's pool threads ended after it has gone (GlobalPoolThreads):
+    // its pictures decode there. The window icon is set here for every window.
     Program();
     ~Program();
     Program(const Program&) = delete;
@@ -39,11 +40,8 @@ public:
     const WindowPreparation& preparation() const { return *m_preparation; }
 
 private:
-    WindowPreparation::Built build(int window);
+    Placement& build(int window);
 
-    // First, so that it ends the pool's threads after every window, whose pictures decode there,
-    // has gone.
-    GlobalPoolThreads m_poolThreads;
     std::unique_ptr<MainMenuWindow> m_mainMenu;
     std::array<std::unique_ptr<PuzzleWindow>, kPuzzleCount> m_puzzles;
     std::unique_ptr<AboutWindow> m_about;

@@ -6,8 +6,10 @@
 #include "ui/level_bar.h"
 #include "ui/look.h"
 #include "ui/memo_box.h"
+#include "ui/modal_show.h"
 #include "ui/names.h"
 #include "ui/picture_box.h"
+#include "ui/placement.h"
 #include "ui/push_button.h"
 #include "ui/spoken_texts.h"
 #include "ui/step_table.h"
@@ -65,6 +67,7 @@ PuzzleWindow::PuzzleWindow(const PuzzleRecord& record)
     setAttribute(Qt::WA_QuitOnClose, false);
     look::applyWindowLook(this);
     resize(m_layout.clientSize);
+    m_placement = new Placement(this, m_layout.screenPosition);
 
     auto* story = new MemoBox(QRect(kMemo, m_layout.memoSize), this);
     story->setObjectName(QStringLiteral("Memo1"));
@@ -170,9 +173,9 @@ void PuzzleWindow::buildStepTable()
         QStringLiteral("План действий: шаги по столбцам, сосуды по строкам"));
 }
 
-QPoint PuzzleWindow::designedPosition() const
+void PuzzleWindow::closeEvent(QCloseEvent* event)
 {
-    return m_layout.screenPosition;
+    hideOnClose(this, event);
 }
 
 void PuzzleWindow::restart()

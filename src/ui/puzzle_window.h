@@ -13,6 +13,7 @@ class QPushButton;
 namespace emk {
 
 class LevelBarWidget;
+class Placement;
 class StepTable;
 class VesselPicture;
 struct FamilyLayout;
@@ -25,7 +26,8 @@ class PuzzleWindow : public QWidget {
 public:
     explicit PuzzleWindow(PuzzleId id);
 
-    QPoint designedPosition() const;
+    // Where it opens; every opening shows it through this.
+    Placement& placement() const { return *m_placement; }
 
     // What "Заново" does, and what every opening from the main menu does.
     void restart();
@@ -33,6 +35,9 @@ public:
 signals:
     // Each time a move meets the goal, after the window shows the congratulation.
     void solved();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     explicit PuzzleWindow(const PuzzleRecord& record);
@@ -52,6 +57,7 @@ private:
     std::array<QPushButton*, kPourButtons> m_pourButtons{};
     QPushButton* m_restartButton = nullptr;
     QLabel* m_message = nullptr;
+    Placement* m_placement = nullptr;
     StepTable* m_table = nullptr;
 };
 

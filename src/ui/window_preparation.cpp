@@ -185,9 +185,8 @@ void WindowPreparation::skipFinishedWindows()
 
 void WindowPreparation::build(Window& window, int number)
 {
-    const Built built = m_build(number);
-    window.widget = built.window;
-    window.designedPosition = built.designedPosition;
+    window.placement = &m_build(number);
+    window.widget = window.placement->window();
     window.stage = Stage::FitText;
 }
 
@@ -243,7 +242,7 @@ bool WindowPreparation::advance(int number)
         break;
     }
     case Stage::Place:
-        placeAhead(window.widget, window.designedPosition);
+        window.placement->placeAhead();
         if (QBackingStore* store = window.widget->backingStore())
             store->resize(window.widget->size());
         window.stage = Stage::Store;

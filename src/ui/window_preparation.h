@@ -15,6 +15,7 @@
 namespace emk {
 
 class PictureBox;
+class Placement;
 
 // Starts after the main menu's first frame. Each window is built, its text fitted, its pictures
 // decoded and scaled at its pixel ratio, and its controls painted once off screen, so that the
@@ -27,12 +28,9 @@ class WindowPreparation : public QObject {
     Q_OBJECT
 
 public:
-    struct Built {
-        QWidget* window = nullptr;
-        QPoint designedPosition;
-    };
-    // Builds window `number` (0 … count − 1), which the caller keeps; called once for each.
-    using Build = std::function<Built(int number)>;
+    // Builds window `number` (0 … count − 1), which the caller keeps, and gives its placement;
+    // called once for each.
+    using Build = std::function<Placement&(int number)>;
 
     // A child of the main menu, which it waits to see painted.
     WindowPreparation(int windowCount, Build build, QWidget* mainMenu);
@@ -57,7 +55,7 @@ private:
 
     struct Window {
         QPointer<QWidget> widget;
-        QPoint designedPosition;
+        Placement* placement = nullptr;
         Stage stage = Stage::Build;
         QList<QPointer<PictureBox>> pictures;
         // The controls still to paint, each at a step of its own.
