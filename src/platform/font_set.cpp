@@ -121,27 +121,30 @@ bool holdOnlyFontsOf(const DrawnFamilies& families)
     return true;
 }
 
-std::string systemFontFileFor(char32_t character, const std::string& family)
+std::vector<std::string> systemFontFilesFor(const std::u32string& characters,
+                                            const std::string& family)
 {
+    std::vector<std::string> files(characters.size());
     // Every font the system has, read again apart from the program's narrowed set.
     const ConfigPtr system(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
     if (!system)
-        return {};
+        return files;
     FcResult result = FcResultNoMatch;
     const FontSetPtr sorted(FcFontSort(system.get(), familyRequest(system.get(), family).get(),
                                        FcFalse, nullptr, &result),
                             &FcFontSetDestroy);
-    if (!sorted)
-        return {};
-    for (FcPattern* font : std::span(sorted->fonts, size_t(sorted->nfont))) {
-        FcCharSet* characters = nullptr;
-        FcChar8* file = nullptr;
-        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
-            FcCharSetHasChar(characters, character) &&
-            FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
-            return reinterpret_cast<const char*>(file);
-    }
-    return {};
+    for (size_t i = 0; sorted && i < characters.size(); ++i)
+        for (FcPattern* font : std::span(sorted->fonts, size_t(sorted->nfont))) {
+            FcCharSet* drawn = nullptr;
+            FcChar8* file = nullptr;
+            if (FcPatternGetCharSet(font, FC_CHARSET, 0, &drawn) == FcResultMatch &&
+                FcCharSetHasChar(drawn, characters[i]) &&
+                FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
+                files[i] = reinterpret_cast<const char*>(file);
+                break;
+            }
+        }
+    return files;
 }
 #else
 bool holdOnlyFontsOf(const DrawnFamilies&)
@@ -149,9 +152,9 @@ bool holdOnlyFontsOf(const DrawnFamilies&)
     return false;
 }
 
-std::string systemFontFileFor(char32_t, const std::string&)
+std::vector<std::string> systemFontFilesFor(const std::u32string& characters, const std::string&)
 {
-    return {};
+    return std::vector<std::string>(characters.size());
 }
 #endif
 

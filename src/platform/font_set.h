@@ -25,9 +25,11 @@ struct DrawnFamilies {
 // Returns whether the set was narrowed (not where fontconfig is not the font database).
 bool holdOnlyFontsOf(const DrawnFamilies& families);
 
-// The file of the font the system would draw this character in, for a text in the given
-// family, among every font the system has: fontconfig's own order for the family, the first
-// font that has the character. Empty where no font has it, or fontconfig is not used.
-std::string systemFontFileFor(char32_t character, const std::string& family);
+// For each of the characters, the file of the font the system would draw it in, for a text in
+// the given family, among every font the system has: fontconfig's own order for the family,
+// the first font that has the character; empty where no font has it, or fontconfig is not
+// used. Every installed font is read for it: a call costs what a start of fontconfig costs.
+std::vector<std::string> systemFontFilesFor(const std::u32string& characters,
+                                            const std::string& family);
 
 } // namespace emk
