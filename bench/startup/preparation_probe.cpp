@@ -129,7 +129,8 @@ void clickDuringPreparation(qint64 firstFrame)
     QWidget* menu = mainMenu();
     auto* preparation = menu ? menu->findChild<emk::WindowPreparation*>() : nullptr;
     auto* button =
-        menu ? menu->findChild<QPushButton*>(emk::names::menuButton(emk::puzzleAt(g_clickedPuzzle))) : nullptr;
+        menu ? menu->findChild<QPushButton*>(emk::names::menuButton(emk::puzzleAt(g_clickedPuzzle)))
+             : nullptr;
     if (!button || !preparation) {
         std::printf("failed no button\n");
         std::fflush(stdout);
@@ -139,7 +140,7 @@ void clickDuringPreparation(qint64 firstFrame)
     QObject::connect(button, &QPushButton::pressed, button, [preparation] {
         const qint64 now = bench::monotonicNanoseconds();
         std::printf("click-wait %.4f\n", (now - g_clickSent) / 1e6);
-        std::printf("click-steps-before %d\n", preparation->stepsTaken());
+        std::printf("click-steps-before %d\n", preparation->jobsDone());
     });
     QObject::connect(button, &QPushButton::clicked, button, [form] {
         QWidget* window = nullptr;

@@ -19,8 +19,10 @@ void printStartupHeader(int runs);
 void printComparisonHeader(const char* title, const char* ours, const char* yardstick);
 // One row of such a table; an empty goal prints no verdict.
 void printComparison(const Figure& figure, const char* goal, bool met);
-// The interaction probe's "what window milliseconds" lines as a table.
-void printInteraction(const std::string& output, int rounds);
+// The interaction probe's "what window milliseconds" lines as a table, where an opening's time
+// goes, and the peak RSS of those runs, each a whole lesson, against the one once prepared.
+void printInteraction(const std::string& output, int rounds,
+                      const std::vector<double>& lessonPeakRssMiB, double preparedPeakRssMiB);
 
 // What the runs until every window is prepared, and the runs with a click during it, report.
 struct Preparation {
