@@ -175,7 +175,7 @@ bool readPreparation(const std::string& output, Preparation& preparation)
     std::string what;
     double value = 0;
     bool prepared = false;
-    double longest = 0;
+    double longest = 0, longestHold = 0;
     while (lines >> what >> value) {
         if (what == "prepared") {
             preparation.preparedMs.push_back(value);
@@ -183,9 +183,12 @@ bool readPreparation(const std::string& output, Preparation& preparation)
         } else if (what == "wait") {
             preparation.waitMs.push_back(value);
             longest = std::max(longest, value);
+        } else if (what == "hold") {
+            longestHold = std::max(longestHold, value);
         }
     }
     preparation.longestWaitMs.push_back(longest);
+    preparation.longestHoldMs.push_back(longestHold);
     return prepared;
 }
 
@@ -236,6 +239,8 @@ void printPreparation(const Preparation& preparation, double menuAloneRssMiB)
     row("longest wait of input, each run", preparation.longestWaitMs, "ms", "≤ 5 ms",
         median(preparation.longestWaitMs) <= 5);
     row("wait of input, all of it", preparation.waitMs, "ms", "", true);
+    row("longest hold, main thread CPU, each run", preparation.longestHoldMs, "ms", "≤ 5 ms",
+        median(preparation.longestHoldMs) <= 5);
     row("a click's press waiting", preparation.clickWaitMs, "ms", "≤ 5 ms",
         median(preparation.clickWaitMs) <= 5);
     row("that window, click to first frame", preparation.clickOpenMs, "ms", "", true);

@@ -29,6 +29,7 @@ struct Preparation {
     std::vector<double> preparedMs;    // from the first frame to the last step
     std::vector<double> longestWaitMs; // the longest any input waited, one for each run
     std::vector<double> waitMs;        // every wait of every run
+    std::vector<double> longestHoldMs; // the main thread's longest processor time behind one
     std::vector<double> peakRssMiB, cpuMs;
     std::vector<double> clickWaitMs; // a press's wait for the main thread
     std::vector<double> clickOpenMs; // from the click to the window's first frame

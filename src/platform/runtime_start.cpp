@@ -2,6 +2,9 @@
 // freed. glibc's: large blocks given back as they are freed.
 #include "platform/runtime_start.h"
 
+// Any header of the C library says which one it is.
+#include <cstdlib>
+
 #ifdef __MINGW32__
 #include <windows.h>
 #endif
