@@ -62,26 +62,27 @@ class TestPreparation : public QObject {
     Q_OBJECT
 
 private slots:
-    // Before the main menu's first frame, while a window is prepared, between windows, and
-    // after every window is prepared.
+    // Before the main menu's first frame, while the first window's first picture decodes,
+    // while its controls are painted, while a later window is prepared, and after every window
+    // is prepared.
     void clickAtAnyMomentOpensTheRightFreshWindow_data()
     {
         QTest::addColumn<int>("form");
-        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("jobs");
         for (int form : design::openedForms())
-            for (int steps : {0, 3, 12, -1})
-                QTest::addRow("Form%d after %d steps", form, steps) << form << steps;
+            for (int jobs : {0, 3, 40, 200, -1})
+                QTest::addRow("Form%d after %d jobs", form, jobs) << form << jobs;
     }
     void clickAtAnyMomentOpensTheRightFreshWindow()
     {
         QFETCH(int, form);
-        QFETCH(int, steps);
+        QFETCH(int, jobs);
         const auto program = ui::startProgram();
         const emk::WindowPreparation& preparation = program->preparation();
-        if (steps < 0)
+        if (jobs < 0)
             QVERIFY(waitForPreparation(*program));
         else
-            QVERIFY(QTest::qWaitFor([&] { return preparation.stepsTaken() >= steps; }, 20000));
+            QVERIFY(QTest::qWaitFor([&] { return preparation.jobsDone() >= jobs; }, 20000));
 
         QWidget* window = ui::openFromMenu(program->mainMenu(), form);
         QVERIFY(window);
@@ -121,7 +122,7 @@ private slots:
         Opened builtAtOpening, prepared;
         {
             const auto program = ui::startProgram();
-            QCOMPARE(program->preparation().stepsTaken(), 0);
+            QCOMPARE(program->preparation().jobsDone(), 0);
             builtAtOpening = openAndLook(*program, form);
         }
         {
@@ -143,7 +144,7 @@ private slots:
         emk::Program program;
         QSignalSpy finished(&program.preparation(), &emk::WindowPreparation::finished);
         QTest::qWait(50);
-        QCOMPARE(program.preparation().stepsTaken(), 0);
+        QCOMPARE(program.preparation().jobsDone(), 0);
         program.showMainMenu();
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.count(), 1);

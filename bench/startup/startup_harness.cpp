@@ -287,13 +287,16 @@ int main(int argc, char** argv)
         bench::printPreparation(preparation, bench::median(menu.peakRssMiB));
 
     // A first opening happens once a process; several processes give the median more of them.
+    // Each such process is a whole lesson: every puzzle opened and played, About opened.
     bench::Run interaction;
     interaction.ok = true;
+    std::vector<double> lessonPeakRssMiB;
     const int interactionRuns = std::max(1, runs / 4);
     for (int i = 0; ok && rounds > 0 && interaction.ok && i < interactionRuns; ++i) {
         const bench::Run run = bench::runChild({program, "--interact", std::to_string(rounds)});
         interaction.ok = run.ok;
         interaction.output += run.output;
+        lessonPeakRssMiB.push_back(run.peakRssMiB);
     }
     bus.stop();
     display.stop();
@@ -302,6 +305,7 @@ int main(int argc, char** argv)
     if (!ok || (rounds > 0 && !interaction.ok))
         return 1;
     if (rounds > 0)
-        bench::printInteraction(interaction.output, rounds);
+        bench::printInteraction(interaction.output, rounds, lessonPeakRssMiB,
+                                bench::median(preparation.peakRssMiB));
     return 0;
 }

@@ -135,7 +135,8 @@ class Page:
 
     def shoot(self, window, name, shots):
         if shots:
-            x, y, w, h = (round(v) for v in window["frame"])
+            # The client area, as ./dev shots grabs it, so that the two lie side by side.
+            x, y, w, h = (round(v) for v in window["client"])
             self.browser.screenshot().crop((x, y, x + w, y + h)).save(
                 os.path.join(shots, name + ".png"))
 
