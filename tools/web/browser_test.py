@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Plays the browser page in Debian's chromium, headless, as a pupil would, and reads its pixels.
 
 usage: tools/web/browser_test.py PAGE_DIR PLAN_JSON [SHOTS_DIR]
