@@ -1,8 +1,12 @@
 // Waits for system threads to end: those that ran a task, and every thread of Qt's global pool.
 #include "platform/thread_join.h"
 
+#include <QtGlobal>
+
+#if QT_CONFIG(thread)
 #include <QSemaphore>
 #include <QThreadPool>
+#endif
 
 #include <algorithm>
 
@@ -40,6 +44,9 @@ void SystemThreads::waitForEnd()
 #endif
 }
 
+// Without threads (a browser page) there is no pool to end.
+#if QT_CONFIG(thread)
+
 GlobalPoolThreads::GlobalPoolThreads()
 {
 #ifdef Q_OS_WIN
@@ -73,5 +80,12 @@ GlobalPoolThreads::~GlobalPoolThreads()
     threads.waitForEnd();
 #endif
 }
+
+#else
+
+GlobalPoolThreads::GlobalPoolThreads() = default;
+GlobalPoolThreads::~GlobalPoolThreads() = default;
+
+#endif
 
 } // namespace emk

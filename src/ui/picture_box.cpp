@@ -2,11 +2,11 @@
 #include "ui/picture_box.h"
 
 #include "ui/picture_loading.h"
+#include "ui/pool_task.h"
 
 #include <QFile>
 #include <QHash>
 #include <QPainter>
-#include <QThreadPool>
 
 #include <chrono>
 #include <future>
@@ -106,13 +106,12 @@ void PictureBox::startLoading()
     // while the window is shown.
     auto decoded = std::make_shared<std::promise<QImage>>();
     scaledPictures()[key].loading = decoded->get_future().share();
-    QThreadPool::globalInstance()->start(
-        [decoded, contents = file.readAll(), path = m_path, pixels] {
-            const QImage image = pictures::decode(contents, path);
-            decoded->set_value(image.isNull() ? image
-                                              : image.scaled(pixels, Qt::IgnoreAspectRatio,
-                                                             Qt::SmoothTransformation));
-        });
+    runOnPool([decoded, contents = file.readAll(), path = m_path, pixels] {
+        const QImage image = pictures::decode(contents, path);
+        decoded->set_value(
+            image.isNull() ? image
+                           : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    });
 }
 
 bool PictureBox::loaded() const

@@ -106,7 +106,12 @@ void Placement::show()
         m_watchingFrame = true;
         m_window->installEventFilter(this);
     }
+#ifdef Q_OS_WASM
+    // In a browser a plainly shown window fills the page, with no frame to close it by.
+    m_window->showNormal();
+#else
     m_window->show();
+#endif
 }
 
 // A window manager frames a window a moment after it is mapped, and Qt learns the frame from

@@ -47,9 +47,6 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
     exit 0
 fi
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-
 # Writes a deb-src entry for every enabled Debian deb entry of this release, same mirror and suites.
 source_entries() {
     local codename file
@@ -70,28 +67,32 @@ source_entries() {
     done
 }
 
+# Downloads and unpacks the source through a source list and package lists of its own, in the
+# cache: the system's apt configuration and lists stay as they were, and no root is needed.
 fetch_source() {
-    local list
+    local apt_dir=$cache/apt-qt-source list
+    rm -rf "$apt_dir"
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts"
     case $(source_entries | head -1) in
-    deb-src*) list=/etc/apt/sources.list.d/emkostnik-qt-source.list ;;
-    *) list=/etc/apt/sources.list.d/emkostnik-qt-source.sources ;;
+    deb-src*) list=$apt_dir/qt-source.list ;;
+    *) list=$apt_dir/qt-source.sources ;;
     esac
-    source_entries | "${as_root[@]}" tee "$list" >/dev/null
+    source_entries >"$list"
     if [ ! -s "$list" ]; then
-        "${as_root[@]}" rm -f "$list"
         echo "build-qt: found no Debian deb entry in apt's sources to take the source from" >&2
         exit 1
     fi
-    # The deb-src entry is only for this download: take it away again however we leave.
-    trap '"${as_root[@]}" rm -f "$list"; "${as_root[@]}" apt-get update -qq || true' EXIT
-    "${as_root[@]}" apt-get update -qq
+    local apt_options=(
+        -o Dir::Etc::sourcelist="$list" -o Dir::Etc::sourceparts="$apt_dir/parts"
+        -o Dir::State::Lists="$apt_dir/lists"
+        -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
+    )
+    apt-get "${apt_options[@]}" update -qq
     rm -rf "$srcroot.part"
     mkdir -p "$srcroot.part"
-    (cd "$srcroot.part" && apt-get source -q "qt6-base=$version")
-    "${as_root[@]}" rm -f "$list"
-    "${as_root[@]}" apt-get update -qq
-    trap - EXIT
+    (cd "$srcroot.part" && apt-get "${apt_options[@]}" source -q "qt6-base=$version")
     mv "$srcroot.part" "$srcroot"
+    rm -rf "$apt_dir"
 }
 
 [ -d "$srcroot" ] || fetch_source
@@ -106,7 +107,8 @@ rm -f "$builddir/CMakeCache.txt"
 cd "$builddir"
 echo "build-qt: configure ${configure_args[*]}"
 "$srcdir/configure" "${configure_args[@]}"
-cmake --build . --parallel "$(nproc)"
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, holds a shared machine to fewer jobs.
+cmake --build . --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cmake --install .
 echo "$wanted" >"$stamp"
 rm -rf "$builddir"

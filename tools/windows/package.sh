@@ -21,6 +21,9 @@ fi
 cmake --build "$build" --target emkostnik emkostnik_smoke_facts --parallel "$(nproc)"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+# Windows' four-part version, as CMakeLists.txt derives it for the program's version resource.
+version4=$(sed -n 's/^EMK_VERSION4:INTERNAL=//p' "$build/CMakeCache.txt")
+[ -n "$version4" ] || { echo "package: $build/CMakeCache.txt has no EMK_VERSION4" >&2; exit 1; }
 name=emkostnik-$version-win64
 dist=$build/dist
 portable=$dist/$name
@@ -62,10 +65,10 @@ find "$portable" \( -name '*.exe' -o -name '*.dll' \) -exec "$triplet-strip" --s
 (cd "$dist" && zip -q -r -X "$name.zip" "$name")
 
 # make_installer PORTABLE_DIR VERSION SETUP_EXE: the installer of a portable folder, with file
-# lists of its own, one line per file, so that its uninstaller removes only those.
+# lists of its own, one line per file, so that its uninstaller removes only those. Its version
+# resource carries this build's four-part version whatever VERSION it registers.
 make_installer() {
-    local portable=$1 version=$2 setup=$3 version4=$2 lists
-    while [ "$(tr -cd . <<<"$version4" | wc -c)" -lt 3 ]; do version4=$version4.0; done
+    local portable=$1 version=$2 setup=$3 lists
     lists=$(mktemp -d)
     local files=$lists/files.nsh unfiles=$lists/unfiles.nsh dir file
     : >"$files"
@@ -94,7 +97,7 @@ ls -l "$dist"
 
 # For the smoke test's upgrade: this version as VERSION.1, and an older one, VERSION, that also
 # carries a folder and a file the newer no longer has, as a version does that shipped a file the
-# next one dropped. Neither is shipped.
+# next one dropped. Neither is shipped; the test tells them apart by the version they register.
 upgrade=$build/upgrade-test
 rm -rf "$upgrade"
 mkdir -p "$upgrade/older/retired"
@@ -103,11 +106,10 @@ echo "A file that only the older installer of the upgrade test carries." >"$upgr
 make_installer "$upgrade/older" "$version" "$upgrade/emkostnik-$version-win64-setup.exe"
 make_installer "$portable" "$version.1" "$upgrade/emkostnik-$version.1-win64-setup.exe"
 
-# What the smoke test clicks and looks for, from the program's tables as this build has them.
+# What the smoke test clicks and looks for, from the design as the tests hold it.
 # shellcheck source=tools/windows/wine-env.sh
 . "$repo/tools/windows/wine-env.sh"
-# It runs beside the portable folder's libraries: Qt6Core.dll for Qt's version tag, the
-# compiler's runtime.
+# It runs beside the portable folder's libraries: Qt's Core and Gui, the compiler's runtime.
 WINEPATH=$(winepath -w "$portable") wine "$build/emkostnik_smoke_facts.exe" >"$build/smoke-facts.sh"
 # Wine's server, started here without a display, must be gone before the smoke test's programs
 # want one.

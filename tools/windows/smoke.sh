@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Smoke test of the Windows build under Wine on Xvfb: the program, its installer and an upgrade.
+# Smoke test of the Windows build under Wine on Xvfb: the program, its installer, an upgrade, and
+# each way an unattended install can fail.
 #
 # usage: tools/windows/smoke.sh FACTS PORTABLE_DIR SHOTS_DIR
 #            [SETUP_EXE [OLDER_PORTABLE_DIR OLDER_SETUP_EXE NEWER_SETUP_EXE]]
-# FACTS is what emkostnik_smoke_facts wrote of the program's tables. The portable folder's
-# program opens window 4 from its main-menu button, presses the pour button FACTS names and must
-# show vessel A's level bar, then ends with status 0 when its main window closes; screenshots go to
+# FACTS is what emkostnik_smoke_facts wrote of the design. The portable folder's program opens
+# window 4 from its main-menu button, presses the pour button FACTS names and must show vessel
+# A's level bar, then ends with status 0 when its main window closes; screenshots go to
 # SHOTS_DIR. With SETUP_EXE: a silent install into another folder as README has it, the program
-# started there, a silent uninstall. With the older and newer installers (the older's files in
+# started there, a plain silent install again, a silent uninstall; then each install README says
+# must fail (a read-only drive, no such drive, a folder name Windows refuses, a file in the way,
+# too little space) ends with its exit code and leaves drive C:, the other drive and the
+# registry as they were. With the older and newer installers (the older's files in
 # OLDER_PORTABLE_DIR, the newer's in PORTABLE_DIR): the older installed, the newer over it, the
-# program played there, then the uninstall as README has it. After each removal no file on
-# drive C: and no uninstall registry entry may differ from before the first install.
+# program played there, then the uninstall as README has it; and the newer over an older whose
+# uninstaller fails. Every case runs in a fresh Wine prefix of its own; each ends with its
+# exit code and what it left in SHOTS_DIR/cases.txt.
 set -euo pipefail
 [ $# -eq 3 ] || [ $# -eq 4 ] || [ $# -eq 7 ] || {
     echo "usage: $0 FACTS PORTABLE_DIR SHOTS_DIR [SETUP_EXE [OLDER_PORTABLE_DIR OLDER_SETUP_EXE NEWER_SETUP_EXE]]" >&2
@@ -20,6 +25,9 @@ if [ -z "${EMK_SMOKE_DISPLAY:-}" ]; then
     # The puzzle windows stand up to 700 px right and 680 px down: a school monitor's size.
     EMK_SMOKE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tools/package/lib/packages.sh
+. "$repo/tools/package/lib/packages.sh"
 
 puzzle_title='' puzzle_client_size='' pour_caption='' pour_x='' pour_y='' vessel_a_box='' bar_colour=''
 menu_client_height='' menu_button_x='' menu_button_y=''
@@ -30,29 +38,89 @@ for fact in puzzle_title puzzle_client_size pour_caption pour_x pour_y vessel_a_
     [ -n "${!fact}" ] || { echo "smoke: $1 does not say $fact" >&2; exit 2; }
 done
 portable=$(realpath "$2")
-shots=$3
+shots=$(mkdir -p "$3" && realpath "$3")
 setup=${4:+$(realpath "$4")}
 older_portable=${5:+$(realpath "$5")}
 older_setup=${6:+$(realpath "$6")}
 newer_setup=${7:+$(realpath "$7")}
-mkdir -p "$shots"
+: >"$shots/cases.txt"
+
+# The prefixes, and the drives mounted for them, live in a folder of this run's own.
+work=$(mktemp -d "${TMPDIR:-/tmp}/emkostnik-smoke.XXXXXX")
+mounts=()
+failed=''
+case_name=setup
+unmount_drives() {
+    local mount_point
+    for mount_point in "${mounts[@]}"; do
+        as_root umount "$mount_point" || as_root umount -l "$mount_point"
+    done
+    mounts=()
+}
+finish() {
+    wineserver -k 2>/dev/null || true
+    unmount_drives
+    if [ -n "$failed" ]; then
+        echo "smoke: the failed case's prefix is kept in $WINEPREFIX" >&2
+    else
+        rm -rf "$work"
+    fi
+}
+trap finish EXIT
+
+# Each case starts from a copy of one prefix made afresh for this run.
+export WINEPREFIX=$work/fresh
 # shellcheck source=tools/windows/wine-env.sh
 . "$(dirname "$0")/wine-env.sh"
 
 readonly menu_title="Ёмкостник"
-readonly drive_c=$WINEPREFIX/drive_c
-readonly default_folder="$drive_c/Program Files/$menu_title"
 readonly default_folder_windows="C:\\Program Files\\$menu_title"
-readonly other_folder="$drive_c/School programs"
 readonly other_folder_windows='C:\School programs'
-readonly shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$menu_title.lnk"
 readonly uninstall_keys='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 readonly uninstall_key="HKLM\\$uninstall_keys\\Emkostnik"
+# The installer's exit codes, as README gives them.
+readonly exit_earlier_not_removed=2 exit_not_a_folder=3 exit_folder_not_writable=4 \
+    exit_too_little_space=5 exit_write_failed=6
 
 fail() {
     echo "smoke: FAIL: $*" >&2
-    wineserver -k 2>/dev/null || true
+    echo "$case_name: FAIL: $*" >>"$shots/cases.txt"
+    failed=1
     exit 1
+}
+
+# fresh_prefix CASE: ends the last case's prefix and its drives and starts CASE in a copy of the
+# fresh prefix; sets the paths into it.
+fresh_prefix() {
+    wineserver -k 2>/dev/null || true
+    unmount_drives
+    [ "$WINEPREFIX" = "$work/fresh" ] || rm -rf "$WINEPREFIX"
+    case_name=$1
+    WINEPREFIX=$work/$1
+    cp -a "$work/fresh" "$WINEPREFIX"
+    drive_c=$WINEPREFIX/drive_c
+    default_folder="$drive_c/Program Files/$menu_title"
+    other_folder="$drive_c/School programs"
+    shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$menu_title.lnk"
+    echo "smoke: $1: in a fresh Wine prefix"
+}
+
+# map_drive LETTER FOLDER: FOLDER as drive LETTER: of the prefix.
+map_drive() {
+    ln -s "$2" "$WINEPREFIX/dosdevices/$1:"
+}
+
+# tmpfs_drive LETTER SIZE [FOLDER...]: a drive LETTER: of SIZE (as mount's size= has it),
+# holding the empty FOLDERs; sets drive to its Unix path.
+tmpfs_drive() {
+    local letter=$1 size=$2 folder
+    shift 2
+    drive=$work/drive-$letter
+    mkdir -p "$drive"
+    as_root mount -t tmpfs -o "size=$size,mode=755" "emkostnik-smoke-$letter" "$drive"
+    mounts+=("$drive")
+    for folder in "$@"; do mkdir -p "$drive/$folder"; done
+    map_drive "$letter" "$drive"
 }
 
 # Waits up to $2 seconds for a window titled exactly $1 and prints its id.
@@ -155,7 +223,7 @@ play() {
 }
 
 # What an installation could leave: every file and folder on drive C: but Wine's own Windows
-# folder, and the machine's and the user's uninstall entries.
+# folder, the Start-menu shortcut among them, and the machine's and the user's uninstall entries.
 installed_state() {
     (cd "$drive_c" && find . -path ./windows -prune -o -print | LC_ALL=C sort)
     # A user who never installed anything has no such key: its absence is part of the state.
@@ -165,13 +233,17 @@ installed_state() {
     done
 }
 
-# expect_nothing_left NAME WHAT: fails unless the installed state is as it was before the first
-# install; the state goes to SHOTS_DIR/state-after-NAME.txt.
-expect_nothing_left() {
-    installed_state >"$shots/state-after-$1.txt"
-    diff -u "$shots/state-before.txt" "$shots/state-after-$1.txt" >&2 ||
+# remember_state NAME: the installed state now, in SHOTS_DIR/CASE-NAME.txt.
+remember_state() {
+    installed_state >"$shots/$case_name-$1.txt"
+}
+
+# expect_state NAME WHAT: fails unless the installed state is that remembered as NAME;
+# the state goes to SHOTS_DIR/CASE-after-NAME.txt.
+expect_state() {
+    installed_state >"$shots/$case_name-after-$1.txt"
+    diff -u "$shots/$case_name-$1.txt" "$shots/$case_name-after-$1.txt" >&2 ||
         fail "$2 left the files or registry entries above"
-    echo "smoke: $2 left no file and no registry entry"
 }
 
 # expect_installed FOLDER PORTABLE_DIR: FOLDER holds PORTABLE_DIR's files and the uninstaller,
@@ -184,7 +256,12 @@ expect_installed() {
         fail "$1 does not hold the files of $2, and only those, and the uninstaller"
     fi
     [ -f "$shortcut" ] || fail "no Start-menu shortcut"
-    wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | tr -d '\r' |
+    installed_version
+}
+
+# The version the uninstall entry registers, "" without one.
+installed_version() {
+    { wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null || true; } | tr -d '\r' |
         sed -n 's/.*DisplayVersion[[:space:]]*REG_SZ[[:space:]]*//p'
 }
 
@@ -193,7 +270,7 @@ run() {
     local name=$1 status=0
     shift
     wine "$@" >>"$shots/installers.log" 2>&1 || status=$?
-    echo "smoke: $name exited with $status" >&2
+    echo "smoke: $case_name: $name exited with $status" >&2
     echo "$status"
 }
 
@@ -204,50 +281,143 @@ admin() {
     run "start \"\" /wait $*" cmd /c start '""' /wait "$@"
 }
 
+# expect_code CODE WHAT: the last exit code was CODE.
+expect_code() {
+    [ "$code" -eq "$1" ] || fail "$2 returned $code, not $1"
+}
+
+# expect_refused CODE FOLDER [DRIVE_DIR]: a silent install into FOLDER (as /D= has it) ends with
+# CODE, and drive C:, the registry and, when given, the Unix folder of FOLDER's drive are as
+# before it.
+expect_refused() {
+    local expected=$1 folder=$2 drive=${3:-} drive_before='' words
+    remember_state before
+    [ -z "$drive" ] || drive_before=$(cd "$drive" && find . | LC_ALL=C sort)
+    # A word apiece, as admin() needs: a /D= in quotes is no /D= to the installer.
+    read -r -a words <<<"/D=$folder"
+    code=$(admin "$(winepath -w "$setup")" /S "${words[@]}")
+    expect_code "$expected" "setup.exe /S /D=$folder"
+    expect_state before "setup.exe /S /D=$folder, refused,"
+    if [ -n "$drive" ] && [ "$(cd "$drive" && find . | LC_ALL=C sort)" != "$drive_before" ]; then
+        (cd "$drive" && find . | LC_ALL=C sort) >&2
+        fail "setup.exe /S /D=$folder left the files above on its drive"
+    fi
+    report "setup.exe /S /D=$folder" "exit code $code; drive C:${drive:+, its own drive} and the registry as before"
+}
+
+# report WHAT RESULT: a line of SHOTS_DIR/cases.txt, and of the output.
+report() {
+    echo "smoke: $case_name: $1: $2"
+    echo "$case_name: $1: $2" >>"$shots/cases.txt"
+}
+
+fresh_prefix portable
 play "$portable" portable pour
+report "the portable folder" "played, ended with status 0"
 
 if [ -n "$setup" ]; then
-    installed_state >"$shots/state-before.txt"
-
+    fresh_prefix chosen-folder
+    remember_state before
     # An administrator's unattended install into a folder of their choice.
     code=$(admin "$(winepath -w "$setup")" /S "/D=${other_folder_windows% *}" "${other_folder_windows#* }")
-    [ "$code" -eq 0 ] || fail "the silent install returned $code"
+    expect_code 0 "the silent install into $other_folder_windows"
     version=$(expect_installed "$other_folder" "$portable")
     [ -n "$version" ] || fail "the installer registered no uninstall entry with its version"
     echo "smoke: the silent install put version $version into $other_folder_windows:"
     (cd "$other_folder" && find . -type f | LC_ALL=C sort | sed 's/^/smoke:   /')
+    report "setup.exe /S /D=$other_folder_windows" "exit code 0; its files, the entry and the shortcut"
     play "$other_folder" installed
+    # A later plain /S goes where the program is installed, not to the default folder.
+    code=$(admin "$(winepath -w "$setup")" /S)
+    expect_code 0 "the plain silent install over $other_folder_windows"
+    expect_installed "$other_folder" "$portable" >/dev/null
+    [ ! -e "$default_folder" ] || fail "the plain silent install wrote into $default_folder_windows"
+    report "setup.exe /S again" "exit code 0; installed afresh in $other_folder_windows, nothing in $default_folder_windows"
     # Started plainly, NSIS's uninstaller hands over to a copy of itself in the temporary folder
-    # and returns at once; the copy stays there.
+    # and returns at once; the copy is marked to go when Windows restarts.
     code=$(run "uninstall.exe /S" "$other_folder/uninstall.exe" /S)
-    [ "$code" -eq 0 ] || fail "the silent uninstall returned $code"
+    expect_code 0 "the silent uninstall"
     [ -e "$other_folder" ] && echo "smoke: uninstall.exe /S returned before its copy had removed the folder"
     wineserver -w
-    mapfile -t copies < <(cd "$drive_c" && find users/*/Temp -path '*/~nsu*.tmp*' | LC_ALL=C sort -r)
+    mapfile -t copies < <(cd "$drive_c" && find users/*/Temp -path '*/~nsu*.tmp*' | LC_ALL=C sort)
     echo "smoke: it left NSIS's copy of itself in the temporary folder: ${copies[*]}"
+    wine wineboot --restart
+    wineserver -w
+    mapfile -t copies < <(cd "$drive_c" && find users/*/Temp -path '*/~nsu*.tmp*' | LC_ALL=C sort)
+    echo "smoke: after a restart of Windows, of the copy there is left: ${copies[*]:-nothing}"
     for copy in "${copies[@]}"; do
-        if [ -d "$drive_c/$copy" ]; then rmdir "$drive_c/$copy"; else rm "$drive_c/$copy"; fi
+        rmdir "$drive_c/$copy" || fail "the restart left $copy with something in it"
     done
-    expect_nothing_left uninstall "uninstall.exe /S"
+    expect_state before "uninstall.exe /S"
+    report "uninstall.exe /S" "exit code 0 before the removal; after it, and a restart, drive C: and the registry as before but for the empty folder ${copies[*]:-}"
+
+    fresh_prefix read-only-drive
+    tmpfs_drive r 16m Программы
+    as_root mount -o remount,ro "$drive"
+    expect_refused "$exit_folder_not_writable" "R:\\$menu_title" "$drive"
+    expect_refused "$exit_folder_not_writable" 'R:\Программы' "$drive"
+
+    fresh_prefix no-such-drive
+    rm -f "$WINEPREFIX/dosdevices/d:" "$WINEPREFIX/dosdevices/d::"
+    expect_refused "$exit_not_a_folder" "D:\\Программы\\$menu_title"
+
+    fresh_prefix wildcards
+    expect_refused "$exit_not_a_folder" "$other_folder_windows\\nonexistent\\?*"
+
+    fresh_prefix folder-is-a-file
+    echo "A pupil's notes." >"$drive_c/notes.txt"
+    expect_refused "$exit_not_a_folder" 'C:\notes.txt'
+
+    fresh_prefix file-in-the-way
+    # A folder where the installer's last file would go: everything written before it is taken
+    # away again, and the folder, which was there before, stays as it was.
+    last_folder=$(find "$portable" -type d -printf '%P\n' | LC_ALL=C sort | tail -n 1)
+    last_file=$(find "$portable/$last_folder" -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort | tail -n 1)
+    mkdir -p "$other_folder/$last_folder/$last_file"
+    expect_refused "$exit_write_failed" "$other_folder_windows"
+
+    fresh_prefix too-little-space
+    size=$(du -sk "$portable" | cut -f1)
+    tmpfs_drive t "$((size / 2))k"
+    expect_refused "$exit_too_little_space" "T:\\$menu_title" "$drive"
 fi
 
 if [ -n "$newer_setup" ]; then
+    fresh_prefix upgrade
+    remember_state before
     code=$(run "the older setup.exe /S" "$older_setup" /S)
-    [ "$code" -eq 0 ] || fail "the older installer returned $code"
+    expect_code 0 "the older installer"
     older_version=$(expect_installed "$default_folder" "$older_portable")
     echo "smoke: version $older_version installed in $default_folder_windows"
     code=$(run "the newer setup.exe /S" "$newer_setup" /S)
-    [ "$code" -eq 0 ] || fail "the newer installer, over the older, returned $code"
+    expect_code 0 "the newer installer, over the older,"
     newer_version=$(expect_installed "$default_folder" "$portable")
     [ "$newer_version" != "$older_version" ] ||
         fail "the upgrade left version $older_version registered"
     echo "smoke: version $newer_version installed over $older_version: none of the older's own files left, all of the newer's there"
+    report "the newer setup.exe /S over the older" "exit code 0; version $newer_version's files alone, its entry and the shortcut"
     play "$default_folder" upgraded pour
     # The administrator's uninstall, which waits for the uninstaller and hands on its exit code.
     code=$(admin "$(winepath -w "$newer_setup")" /S /UNINSTALL)
-    [ "$code" -eq 0 ] || fail "setup.exe /S /UNINSTALL returned $code"
-    expect_nothing_left uninstall-returned "setup.exe /S /UNINSTALL, as soon as it returned,"
+    expect_code 0 "setup.exe /S /UNINSTALL"
+    expect_state before "setup.exe /S /UNINSTALL, as soon as it returned,"
     wineserver -w
-    expect_nothing_left upgrade-uninstall "the uninstall after the upgrade"
+    expect_state before "the uninstall after the upgrade"
+    report "setup.exe /S /UNINSTALL" "exit code 0; drive C: and the registry as before, as soon as it returned"
+
+    fresh_prefix earlier-uninstaller-fails
+    code=$(run "the older setup.exe /S" "$older_setup" /S)
+    expect_code 0 "the older installer"
+    older_version=$(installed_version)
+    # An uninstaller that fails: Windows' reg.exe, which ends with 1 on the uninstaller's
+    # arguments.
+    cp "$drive_c/windows/system32/reg.exe" "$default_folder/uninstall.exe"
+    remember_state before
+    code=$(admin "$(winepath -w "$newer_setup")" /S "/D=${other_folder_windows% *}" "${other_folder_windows#* }")
+    expect_code "$exit_earlier_not_removed" "the newer installer over an uninstaller that fails"
+    expect_state before "the newer installer, refused,"
+    [ "$(installed_version)" = "$older_version" ] || fail "the entry no longer registers version $older_version"
+    report "the newer setup.exe /S /D=$other_folder_windows over an older whose uninstaller fails" \
+        "exit code $code; the older's files, entry and shortcut as they were, nothing in $other_folder_windows"
 fi
-echo "smoke: PASS (screenshots in $shots)"
+echo "smoke: PASS (screenshots in $shots; the cases in $shots/cases.txt)"
