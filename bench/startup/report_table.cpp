@@ -51,9 +51,10 @@ void printRow(const std::vector<std::pair<std::string, std::size_t>>& cells)
 void printStartupHeader(int runs)
 {
     std::printf("\nStart-up on Xvfb: from exec to the first window's first frame on the X server;\n"
-                "%d starts of each of three programs, taking turns: Ёмкостник; its main menu\n"
-                "alone, as the program makes it (its texts, fonts and menu bar, no icon); and a\n"
-                "bare Qt Widgets program (QApplication and one shown QWidget). Medians.\n",
+                "%d starts of each of three programs on each font set, taking turns: Ёмкостник;\n"
+                "its main menu alone, as the program makes it (its texts, fonts and menu bar, no\n"
+                "icon); and a bare Qt Widgets program (QApplication and one shown QWidget).\n"
+                "Medians.\n",
                 runs);
 }
 
