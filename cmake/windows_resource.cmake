@@ -1,6 +1,18 @@
 # Gives a Windows executable the program's icon and version information as a resource.
 enable_language(RC)
 
+# Windows numbers a version in four parts, the missing ones 0. The executable's version resource
+# takes it here; it stays in the cache, so that the installer that tools/windows/package.sh makes
+# from this build can take the same.
+string(REPLACE "." ";" emk_version_parts "${PROJECT_VERSION}")
+list(LENGTH emk_version_parts emk_version_count)
+while(emk_version_count LESS 4)
+  list(APPEND emk_version_parts 0)
+  math(EXPR emk_version_count "${emk_version_count} + 1")
+endwhile()
+list(JOIN emk_version_parts "." emk_version4)
+set(EMK_VERSION4 "${emk_version4}" CACHE INTERNAL "The project's version in four parts")
+
 # The .ico is made from the PNG icons at build time, so it never drifts from them.
 function(emk_add_windows_resource target)
   find_program(EMK_IMAGEMAGICK_CONVERT convert REQUIRED)

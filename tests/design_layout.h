@@ -61,6 +61,10 @@ inline const QList<const Picture*> kPictures = {
     &kHoneyStory,  &kHeroesStoryLeft, &kHeroesStoryRight, &kMilkStory, &kFenceStory, &kJamStory,
     &kPotionStory, &kSoupStory,       &kSpongeStory,      &kPouring};
 
+// The program's icon, in the sizes every window carries for task bars and window switchers; the
+// 256 px one stays with the desktop's icon theme.
+inline const QList<int> kWindowIconSizes = {16, 32, 48, 64, 128};
+
 // The beaker outline shared by the three vessel drawings, in the drawing's own pixels: three
 // flat colours, a 5 px stroke.
 namespace beaker {
@@ -281,17 +285,27 @@ inline const QRect kCredit{82, 74, 228, 96};
 inline const QRect kNote{16, 176, 318, 152};
 } // namespace about
 
-// Where a window opens: "Form1" … "Form10".
-inline QPoint screenPositionOf(const QString& form)
+// Where a window opens, its frame's top left, and its size inside the frame: its client area,
+// under the main menu's menu bar. form: "Form1" … "Form10".
+struct WindowPlace {
+    QPoint screenPosition;
+    QSize size;
+};
+inline WindowPlace windowPlace(const QString& form)
 {
     if (form == QLatin1String("Form1"))
-        return main_menu::kScreenPosition;
+        return {main_menu::kScreenPosition,
+                {main_menu::kClientSize.width(), main_menu::kDesignedHeight}};
     if (form == QLatin1String("Form10"))
-        return about::kScreenPosition;
+        return {about::kScreenPosition, about::kClientSize};
     for (int index = 0; index < int(puzzles().size()); ++index)
         if (puzzle(index).form == form)
-            return puzzleWindow(index).screenPosition;
+            return {puzzleWindow(index).screenPosition, puzzleWindow(index).clientSize};
     qFatal("no window %s", qPrintable(form));
+}
+inline QPoint screenPositionOf(const QString& form)
+{
+    return windowPlace(form).screenPosition;
 }
 
 } // namespace design

@@ -66,17 +66,16 @@ private slots:
         }
     }
 
-    // The letters that look alike: C is always the Cyrillic Es, A and B always Latin.
+    // The letters that look alike, as the design's pour captions write them: C is always the
+    // Cyrillic Es, A and B always Latin.
     void lettersInCaptions()
     {
-        for (const emk::Puzzle& p : catalogue())
-            for (int button = 1; button <= kPourButtons; ++button) {
-                const QString caption = text(pourCaption(p, button));
+        for (const design::Puzzle& p : design::puzzles())
+            for (const QString& caption : p.pourCaptions) {
                 QVERIFY2(!caption.contains(QChar(u'C')), qPrintable(caption));
                 QVERIFY2(!caption.contains(QChar(u'\u0410')) && !caption.contains(QChar(u'\u0412')),
                          qPrintable(caption));
             }
-        QCOMPARE(text(vesselLetter(VesselC)), QStringLiteral("\u0421"));
     }
 
     // Every line of every story as the design writes it, its dashes, guillemets and trailing
@@ -91,17 +90,19 @@ private slots:
         QCOMPARE(lines, design::puzzle(index).story);
     }
 
-    // Every story line ends in one space, but the very last line of the potion story.
+    // Every story line of the design ends in one space, but the very last line of the potion
+    // story.
     void storyLineEnds()
     {
-        for (int index = 0; index < int(design::puzzles().size()); ++index)
-            for (std::size_t i = 0; i < puzzle(index).story.size(); ++i) {
-                const std::string_view line = puzzle(index).story[i];
-                const bool last7 = index == Potion && i + 1 == puzzle(index).story.size();
-                QVERIFY(!line.empty());
-                QCOMPARE(line.back() == ' ', !last7);
-                QVERIFY(line.size() < 2 || line[line.size() - 2] != ' ');
+        for (int index = 0; index < int(design::puzzles().size()); ++index) {
+            const QStringList& story = design::puzzle(index).story;
+            for (qsizetype i = 0; i < story.size(); ++i) {
+                const bool last7 = index == Potion && i + 1 == story.size();
+                QVERIFY(!story[i].isEmpty());
+                QCOMPARE(story[i].endsWith(QLatin1Char(' ')), !last7);
+                QVERIFY(!story[i].endsWith(QLatin1String("  ")));
             }
+        }
     }
 };
 

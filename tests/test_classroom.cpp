@@ -3,6 +3,7 @@
 #include "design_layout.h"
 #include "design_speech.h"
 #include "game_fixture.h"
+#include "puzzle_rows.h"
 #include "ui/main_menu_window.h"
 #include "ui/placement.h"
 #include "ui/program.h"
@@ -224,17 +225,13 @@ private slots:
     }
 
     // Every control says in Russian what it is; the vessels say what they hold.
-    void everyControlHasARussianName_data()
-    {
-        QTest::addColumn<int>("form");
-        for (int n = 1; n <= 10; ++n)
-            QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(n))) << n;
-    }
+    void everyControlHasARussianName_data() { design::addFormColumn(design::everyForm()); }
     void everyControlHasARussianName()
     {
         QFETCH(int, form);
-        QWidget* window =
-            form == 1 ? m_program->mainMenu() : ui::openFromMenu(m_program->mainMenu(), form);
+        QWidget* window = form == design::kMainMenuForm
+                              ? m_program->mainMenu()
+                              : ui::openFromMenu(m_program->mainMenu(), form);
         QVERIFY(window);
         QVERIFY(hasCyrillic(accessibleText(window, QAccessible::Name)));
         for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -396,23 +393,11 @@ private slots:
     {
         QFETCH(QRect, available);
         QFETCH(QMargins, frame);
-        QWidget* menu = m_program->mainMenu();
-        QList<QWidget*> windows = {menu};
-        QWidget* about = ui::openFromMenu(menu, 10);
-        QVERIFY(about);
-        windows.append(about);
-        about->close();
-        for (int index = 0; index < int(design::puzzles().size()); ++index) {
-            QWidget* puzzle = ui::openPuzzle(index);
-            QVERIFY(puzzle);
-            windows.append(puzzle);
-            puzzle->close();
-        }
-        for (QWidget* window : windows) {
-            const QPoint designed = design::screenPositionOf(window->objectName());
-            const QSize framed(window->width() + frame.left() + frame.right(),
-                               window->height() + frame.top() + frame.bottom());
-            const QPoint at = emk::framedPosition(designed, window->size(), frame, available);
+        for (int form : design::everyForm()) {
+            const auto [designed, size] = design::windowPlace(design::formName(form));
+            const QSize framed(size.width() + frame.left() + frame.right(),
+                               size.height() + frame.top() + frame.bottom());
+            const QPoint at = emk::framedPosition(designed, size, frame, available);
             const QRect placed(at, framed);
             if (available.contains(QRect(designed, framed))) {
                 QCOMPARE(at, designed);

@@ -7,26 +7,14 @@
 #include "ui/program.h"
 #include "ui/window_preparation.h"
 #include "widget_fixture.h"
+#include "window_manager.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QWindow>
 
 namespace {
 
-// How long a loaded machine may keep the window manager from its work; only a failure waits
-// this long.
-constexpr int kPatience = 30000;
-
-// Whether the window manager has drawn the window's frame. Qt answers with negative margins
-// while the frame is still being built.
-bool framed(const QWidget* window)
-{
-    const QMargins frame =
-        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
-           frame.bottom() >= 0;
-}
+constexpr int kPatience = ui::kWindowManagerPatience;
 
 // What ui::checkPlaced asserts, as a condition to wait for, on the frame as the X server last
 // reported it. The frame's extents and the client's move reach the program in two events, so
@@ -37,18 +25,6 @@ bool placedAsDesigned(const QWidget* window, QPoint designed)
     const QRect frame = window->windowHandle()->frameGeometry();
     return frame == window->frameGeometry() && available.contains(frame) &&
            (!available.contains(QRect(designed, frame.size())) || frame.topLeft() == designed);
-}
-
-// The window manager handles the program's requests in their order: once it has framed a
-// window shown after all of them, it has done whatever it was going to do with the windows
-// shown before, and the X server has told the program so.
-bool windowManagerCaughtUp()
-{
-    QWidget probe(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus);
-    probe.setAttribute(Qt::WA_ShowWithoutActivating);
-    probe.resize(40, 40);
-    probe.show();
-    return QTest::qWaitFor([&probe] { return framed(&probe); }, kPatience);
 }
 
 QString text(const QRect& r)
@@ -73,7 +49,7 @@ QString where(const QWidget* window)
 class TestFramedPlacement : public QObject {
     Q_OBJECT
 
-    QProcess m_windowManager;
+    ui::WindowManager m_windowManager;
     std::unique_ptr<emk::Program> m_program;
 
     // Waits for the frame and the placement it brings, then for the window manager to have
@@ -81,13 +57,13 @@ class TestFramedPlacement : public QObject {
     static void checkFramed(QWidget* window, QPoint designed)
     {
         const bool placed = QTest::qWaitFor(
-            [&] { return framed(window) && placedAsDesigned(window, designed); }, kPatience);
-        QVERIFY2(framed(window), qPrintable(window->objectName() + " not framed"));
+            [&] { return ui::framed(window) && placedAsDesigned(window, designed); }, kPatience);
+        QVERIFY2(ui::framed(window), qPrintable(window->objectName() + " not framed"));
         if (!placed)
             ui::checkPlaced(window, designed); // says where it stands instead
         QVERIFY2(placed, qPrintable(window->objectName() + " not placed: " + where(window)));
         const QRect settled = window->frameGeometry();
-        QVERIFY(windowManagerCaughtUp());
+        QVERIFY(ui::windowManagerCaughtUp());
         QCOMPARE(window->windowHandle()->frameGeometry(), settled);
         QCOMPARE(window->frameGeometry(), settled);
     }
@@ -105,20 +81,12 @@ class TestFramedPlacement : public QObject {
 private slots:
     void initTestCase()
     {
-        const QString program = qEnvironmentVariable("EMK_TEST_WINDOW_MANAGER");
-        if (program.isEmpty())
+        if (ui::WindowManager::program().isEmpty())
             QSKIP("no window manager to run");
-        m_windowManager.start(program, {});
-        QVERIFY(m_windowManager.waitForStarted());
-        // As on a desktop, the window manager is at work before the program starts: it has
-        // framed a window of its own.
-        QVERIFY(windowManagerCaughtUp());
+        // As on a desktop, the window manager is at work before the program starts.
+        QVERIFY(m_windowManager.start());
     }
-    void cleanupTestCase()
-    {
-        m_windowManager.terminate();
-        m_windowManager.waitForFinished();
-    }
+    void cleanupTestCase() { m_windowManager.stop(); }
     void init()
     {
         ui::failOnMissingPictures();
@@ -146,7 +114,7 @@ private slots:
         for (int round = 0; round < 2 && !QTest::currentTestFailed(); ++round) {
             for (int index = 0;
                  index < int(design::puzzles().size()) && !QTest::currentTestFailed(); ++index) {
-                m_program->openPuzzle(index);
+                m_program->openPuzzle(emk::puzzleAt(index));
                 QWidget* window = openedWindow(design::puzzle(index).form);
                 if (!window)
                     return;

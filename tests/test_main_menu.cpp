@@ -3,6 +3,7 @@
 #include "arial_metrics.h"
 #include "design_layout.h"
 #include "game_fixture.h"
+#include "puzzle_rows.h"
 #include "ui/about_window.h"
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
@@ -43,12 +44,13 @@ private slots:
     }
     void cleanup() { m_program.reset(); }
 
-    // The other windows are built when the pupil first opens them.
+    // The program starts with the main menu alone: the other windows are built only once its
+    // first frame is drawn, or when the pupil opens one before that.
     void startsWithTheMainMenuAlone()
     {
         QVERIFY(emk::test::topLevelNamed(QStringLiteral("Form1"))->isVisible());
-        for (int n = 2; n <= 10; ++n)
-            QCOMPARE(emk::test::topLevelNamed(QStringLiteral("Form%1").arg(n)), nullptr);
+        for (int form : design::openedForms())
+            QCOMPARE(emk::test::topLevelNamed(design::formName(form)), nullptr);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 

@@ -1,5 +1,6 @@
 // The windows prepared while the pupil looks at the main menu: a click at any moment of it opens
 // the right window afresh, and a window prepared ahead opens as one built at its opening does.
+#include "puzzle_rows.h"
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
 #include "ui/window_preparation.h"
@@ -12,18 +13,7 @@
 namespace {
 
 // The design's name of window number `form`.
-QString formName(int form)
-{
-    return QStringLiteral("Form%1").arg(form);
-}
-
-// The windows the main menu opens, Form2 … Form9 and About's Form10.
-void addFormColumn()
-{
-    QTest::addColumn<int>("form");
-    for (int form = 2; form <= 10; ++form)
-        QTest::newRow(qPrintable(formName(form))) << form;
-}
+using design::formName;
 
 // Runs the event loop as the program's own would, until every window is prepared.
 bool waitForPreparation(const emk::Program& program)
@@ -72,26 +62,27 @@ class TestPreparation : public QObject {
     Q_OBJECT
 
 private slots:
-    // Before the main menu's first frame, while a window is prepared, between windows, and
-    // after every window is prepared.
+    // Before the main menu's first frame, while the first window's first picture decodes,
+    // while its controls are painted, while a later window is prepared, and after every window
+    // is prepared.
     void clickAtAnyMomentOpensTheRightFreshWindow_data()
     {
         QTest::addColumn<int>("form");
-        QTest::addColumn<int>("steps");
-        for (int form = 2; form <= 10; ++form)
-            for (int steps : {0, 3, 12, -1})
-                QTest::addRow("Form%d after %d steps", form, steps) << form << steps;
+        QTest::addColumn<int>("jobs");
+        for (int form : design::openedForms())
+            for (int jobs : {0, 3, 40, 200, -1})
+                QTest::addRow("Form%d after %d jobs", form, jobs) << form << jobs;
     }
     void clickAtAnyMomentOpensTheRightFreshWindow()
     {
         QFETCH(int, form);
-        QFETCH(int, steps);
+        QFETCH(int, jobs);
         const auto program = ui::startProgram();
         const emk::WindowPreparation& preparation = program->preparation();
-        if (steps < 0)
+        if (jobs < 0)
             QVERIFY(waitForPreparation(*program));
         else
-            QVERIFY(QTest::qWaitFor([&] { return preparation.stepsTaken() >= steps; }, 20000));
+            QVERIFY(QTest::qWaitFor([&] { return preparation.jobsDone() >= jobs; }, 20000));
 
         QWidget* window = ui::openFromMenu(program->mainMenu(), form);
         QVERIFY(window);
@@ -102,7 +93,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // The pupil plays a little; the preparation of the other windows goes on meanwhile.
-        if (form != 10)
+        if (form != design::kAboutForm)
             QTest::mouseClick(ui::pourButton(window, 5), Qt::LeftButton);
         window->close();
 
@@ -111,7 +102,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         checkFresh(window, form);
         // Each window was made once, whether prepared or opened first.
-        for (int other = 2; other <= 10; ++other) {
+        for (int other : design::openedForms()) {
             const QString name = formName(other);
             int count = 0;
             for (QWidget* top : QApplication::topLevelWidgets())
@@ -121,14 +112,17 @@ private slots:
     }
 
     // The same pixels, frame and modality as a window the opening itself built.
-    void preparedWindowOpensAsOneBuiltAtOpening_data() { addFormColumn(); }
+    void preparedWindowOpensAsOneBuiltAtOpening_data()
+    {
+        design::addFormColumn(design::openedForms());
+    }
     void preparedWindowOpensAsOneBuiltAtOpening()
     {
         QFETCH(int, form);
         Opened builtAtOpening, prepared;
         {
             const auto program = ui::startProgram();
-            QCOMPARE(program->preparation().stepsTaken(), 0);
+            QCOMPARE(program->preparation().jobsDone(), 0);
             builtAtOpening = openAndLook(*program, form);
         }
         {
@@ -150,7 +144,7 @@ private slots:
         emk::Program program;
         QSignalSpy finished(&program.preparation(), &emk::WindowPreparation::finished);
         QTest::qWait(50);
-        QCOMPARE(program.preparation().stepsTaken(), 0);
+        QCOMPARE(program.preparation().jobsDone(), 0);
         program.showMainMenu();
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.count(), 1);

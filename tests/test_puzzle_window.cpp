@@ -5,7 +5,6 @@
 #include "game_fixture.h"
 #include "picture_check.h"
 #include "ui/main_menu_window.h"
-#include "ui/picture_loading.h"
 #include "widget_fixture.h"
 
 #include <QClipboard>
@@ -370,7 +369,8 @@ private slots:
     }
 
     // The table is told of exactly what changed, so that it and a screen reader update that
-    // alone: a pour, the one column it wrote; a refused pour, nothing; "Заново", everything.
+    // alone: a pour, the one column it wrote; a refused pour, nothing; "Заново", everything,
+    // announced while the model still holds the plan it is about to drop.
     void stepTableToldOfEachChange_data()
     {
         QTest::addColumn<int>("index");
@@ -405,9 +405,21 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(reset.count(), 0);
 
+        auto writtenCells = [&] {
+            QStringList cells;
+            for (int row = 1; row <= model->rowCount(); ++row)
+                cells << cellText(ui::stepTable(w), writtenColumn, row);
+            return cells;
+        };
+        const QStringList plan = writtenCells();
+        QVERIFY(!plan.contains(QString()));
+        QStringList planWhenAnnounced;
+        connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+                [&] { planWhenAnnounced = writtenCells(); });
         QTest::mouseClick(ui::pourButton(w, 7), Qt::LeftButton);
         QCOMPARE(reset.count(), 1);
         QCOMPARE(changed.count(), 1);
+        QCOMPARE(planWhenAnnounced, plan);
     }
 
     void tabOrder_data() { addPuzzleColumn(); }
@@ -544,10 +556,11 @@ private slots:
                                  QRegularExpression(QStringLiteral("^missing built-in picture "
                                                                    ":/pictures/%1(@2x)?\\.")
                                                         .arg(QLatin1String(file))));
-        for (emk::pictures::Id icon : emk::pictures::kWindowIcons)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("missing built-in picture ") +
-                                            emk::pictures::resourcePath(icon)));
+        for (int size : design::kWindowIconSizes)
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(
+                    QStringLiteral("missing built-in picture :/icon/emkostnik-%1.png").arg(size)));
         m_program = std::make_unique<emk::Program>();
         m_program->mainMenu()->show();
         ui::openPuzzle(fixture::Honey);

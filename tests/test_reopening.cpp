@@ -1,5 +1,6 @@
 // Windows opened from the main menu again and again: closing one only hides it, and every
 // opening after the first shows the native window it already has.
+#include "puzzle_rows.h"
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
 #include "widget_fixture.h"
@@ -49,16 +50,14 @@ private slots:
 
     void closingHidesAndKeepsTheNativeWindow_data()
     {
-        QTest::addColumn<int>("form");
-        for (int form = 2; form <= 10; ++form)
-            QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(form))) << form;
+        design::addFormColumn(design::openedForms());
     }
     void closingHidesAndKeepsTheNativeWindow()
     {
         QFETCH(int, form);
         QWidget* window = openFromMenu(form);
         QVERIFY(window);
-        QCOMPARE(window->objectName(), QStringLiteral("Form%1").arg(form));
+        QCOMPARE(window->objectName(), design::formName(form));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QWindow* native = window->windowHandle();
         SurfaceCounter surfaces(native);

@@ -1,6 +1,7 @@
 // No thread outlives the program: once it and the application are gone, as at the end of main,
 // the process has only the threads it had before, so it can end at once when the main menu closes.
 #include "platform/thread_join.h"
+#include "puzzle_rows.h"
 #include "ui/main_menu_window.h"
 #include "ui/program.h"
 #include "ui/window_preparation.h"
@@ -9,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -27,7 +29,7 @@ QStringList threadIds()
 // through them.
 void openEveryWindow(const emk::Program& program)
 {
-    for (int form = 2; form <= 10; ++form) {
+    for (int form : design::openedForms()) {
         QWidget* window = ui::openFromMenu(program.mainMenu(), form);
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         window->grab();
@@ -38,7 +40,7 @@ void openEveryWindow(const emk::Program& program)
 // The program run as main runs it: the application, the pool's threads, the program, the event
 // loop, then all gone. Qt keeps pools of its own beside the global one (Qt 6.8 converts and scales
 // images on one), which it ends with the application, not with our program.
-enum class Ending { EveryWindowDrawn, WhilePicturesDecode, MidPreparation };
+enum class Ending { EveryWindowDrawn, WhilePictureDecodes, MidPreparation };
 
 void runProgram(Ending ending, QStringList& during)
 {
@@ -49,26 +51,26 @@ void runProgram(Ending ending, QStringList& during)
     const emk::GlobalPoolThreads poolThreads;
     emk::Program program;
     program.showMainMenu();
-    QTimer poll;
-    if (ending == Ending::MidPreparation) {
-        // Once the first window's first picture decodes, the main menu closes, with the other
-        // windows still to prepare.
-        QObject::connect(&poll, &QTimer::timeout, program.mainMenu(), [&program, &during] {
-            if (program.preparation().stepsTaken() < 3)
+    QTimer watch;
+    if (ending == Ending::EveryWindowDrawn) {
+        QTimer::singleShot(0, program.mainMenu(), [&program, &during] {
+            openEveryWindow(program);
+            during = threadIds();
+            program.mainMenu()->close();
+        });
+    } else {
+        // The main menu closes once the preparation has begun, with a pool thread at work on a
+        // picture or with none at work, as the row asks.
+        const bool busy = ending == Ending::WhilePictureDecodes;
+        QObject::connect(&watch, &QTimer::timeout, program.mainMenu(), [&program, &during, busy] {
+            const bool decoding = QThreadPool::globalInstance()->activeThreadCount() > 0;
+            if (program.preparation().jobsDone() == 0 || decoding != busy)
                 return;
             during = threadIds();
             QVERIFY(!program.preparation().isFinished());
             program.mainMenu()->close();
         });
-        poll.start(0);
-    } else {
-        QTimer::singleShot(0, program.mainMenu(), [&program, &during, ending] {
-            program.openPuzzle(0);
-            during = threadIds();
-            if (ending == Ending::EveryWindowDrawn)
-                openEveryWindow(program);
-            program.mainMenu()->close();
-        });
+        watch.start(0);
     }
     QCOMPARE(QApplication::exec(), 0);
 }
@@ -103,9 +105,10 @@ private slots:
     {
         QTest::addColumn<Ending>("ending");
         QTest::newRow("every window drawn and closed") << Ending::EveryWindowDrawn;
-        // The main menu closes while the pictures of the window just shown still decode.
-        QTest::newRow("closed while pictures decode") << Ending::WhilePicturesDecode;
-        // The main menu closes while the windows are being prepared behind it.
+        // The main menu closes while the windows are being prepared behind it, a picture
+        // decoding on the pool.
+        QTest::newRow("closed while a picture decodes") << Ending::WhilePictureDecodes;
+        // The same between two pictures, the pool's threads idle.
         QTest::newRow("closed mid-preparation") << Ending::MidPreparation;
     }
     void noThreadOutlivesTheProgram()
@@ -116,7 +119,7 @@ private slots:
         runProgram(ending, during);
         if (QTest::currentTestFailed())
             return;
-        // The pictures decode on other threads.
+        // The icon and the pictures decode on other threads.
         QVERIFY(during.size() > before.size());
         QCOMPARE(threadIdsOnceSettled(before), before);
     }

@@ -45,13 +45,12 @@ int main(int argc, char** argv)
     ok &= shoot(about, dir, QStringLiteral("form10_about"));
     about->close();
 
-    for (int index = 0; index < emk::kPuzzleCount; ++index) {
-        program.openPuzzle(index);
+    for (const emk::PuzzleId id : emk::kPuzzleIds) {
+        program.openPuzzle(id);
         QWidget* window = QApplication::activeModalWidget();
         const QString name = window->objectName().toLower();
         ok &= shoot(window, dir, name + QStringLiteral("_fresh"));
-        const std::optional<std::vector<int>> solution =
-            emk::shortestSolution(emk::catalogue()[static_cast<std::size_t>(index)]);
+        const std::optional<std::vector<int>> solution = emk::shortestSolution(emk::puzzle(id));
         for (int button : solution.value_or(std::vector<int>{}))
             window->findChild<QPushButton*>(emk::names::numbered("Button", button))->click();
         ok &= shoot(window, dir, name + QStringLiteral("_solved"));

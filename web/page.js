@@ -39,7 +39,7 @@
     async function download() {
         const response = await fetch("emkostnik.wasm");
         if (!response.ok)
-            throw new Error(`сервер ответил ${response.status} ${response.statusText}`.trim());
+            throw new Error(`сервер ответил кодом ${response.status}`);
         const reader = response.body.getReader();
         const chunks = [];
         let received = 0;

@@ -76,13 +76,9 @@ void breakdown(qint64)
                 report("pictures-start", index, t);
                 t = now();
                 for (auto* b : boxes)
-                    while (!b->loaded())
-                        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                    while (!b->isLoaded())
+                        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 report("pictures-wait", index, t);
-                t = now();
-                for (auto* b : boxes)
-                    b->takeLoaded();
-                report("pictures-take", index, t);
                 long long bytes = 0;
                 for (auto* b : boxes)
                     bytes += 4LL * b->width() * b->height();

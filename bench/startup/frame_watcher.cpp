@@ -89,13 +89,15 @@ bool FrameWatcher::eventFilter(QObject* watched, QEvent* event)
     QWidget* window = topLevelOf(watched);
     if (!window)
         return false;
+    const qint64 paintStart = monotonicNanoseconds();
     watched->event(event);
+    const qint64 paintEnd = monotonicNanoseconds();
     const QWindow* native = window->windowHandle();
     if (!window->isVisible() || !native || !native->isExposed())
         return true;
     roundTripToServer();
     const qint64 now = monotonicNanoseconds();
-    m_lastFrame[window] = now;
+    m_lastFrame[window] = {paintStart, paintEnd, now};
     if (!m_anyFrame) {
         m_anyFrame = true;
         if (m_firstFrameHandler)

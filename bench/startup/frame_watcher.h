@@ -18,7 +18,12 @@ public:
     static FrameWatcher& instance();
 
     // When the window's latest frame was on the server; 0 before its first.
-    qint64 lastFrame(const QWidget* window) const { return m_lastFrame.value(window); }
+    qint64 lastFrame(const QWidget* window) const { return m_lastFrame.value(window).onServer; }
+    // When the latest frame's paint began and ended, and when it was on the server.
+    struct Frame {
+        qint64 paintStart = 0, paintEnd = 0, onServer = 0;
+    };
+    Frame lastFrameSteps(const QWidget* window) const { return m_lastFrame.value(window); }
     // How many native windows the window has had so far.
     int nativeWindows(const QWidget* window) const { return m_nativeWindows.value(window); }
 
@@ -37,7 +42,7 @@ private:
     static QWidget* topLevelOf(QObject* watched);
     void roundTripToServer();
 
-    QHash<const QWidget*, qint64> m_lastFrame;
+    QHash<const QWidget*, Frame> m_lastFrame;
     QHash<const QWidget*, int> m_nativeWindows;
     void (*m_firstFrameHandler)(qint64) = nullptr;
     bool m_anyFrame = false;

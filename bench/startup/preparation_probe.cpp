@@ -18,7 +18,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <pthread.h>
 #include <random>
 #include <unistd.h>
 
@@ -32,6 +34,18 @@ QWidget* mainMenu()
     return nullptr;
 }
 
+// The main thread's processor clock, which the pinging thread reads too: what the main thread
+// spent between a ping's sending and its handling is how long it held the event loop, whatever
+// else the machine ran meanwhile.
+clockid_t g_mainThreadClock = CLOCK_THREAD_CPUTIME_ID;
+
+qint64 mainThreadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(g_mainThreadClock, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 // An event that carries when it was sent.
 class Ping : public QEvent {
 public:
@@ -43,14 +57,16 @@ public:
     Ping()
         : QEvent(type())
         , sent(bench::monotonicNanoseconds())
+        , sentCpu(mainThreadCpuNanoseconds())
     {
     }
     const qint64 sent;
+    const qint64 sentCpu;
 };
 
 class PingReceiver : public QObject {
 public:
-    std::vector<double> waitsMs;
+    std::vector<double> waitsMs, holdsMs;
 
 protected:
     bool event(QEvent* event) override
@@ -59,6 +75,7 @@ protected:
             return QObject::event(event);
         const qint64 now = bench::monotonicNanoseconds();
         waitsMs.push_back((now - static_cast<Ping*>(event)->sent) / 1e6);
+        holdsMs.push_back((mainThreadCpuNanoseconds() - static_cast<Ping*>(event)->sentCpu) / 1e6);
         return true;
     }
 };
@@ -73,6 +90,8 @@ void finishUntilPrepared(const PingReceiver* receiver)
     std::printf("prepared %.4f\n", (now - g_firstFrame) / 1e6);
     for (double wait : receiver->waitsMs)
         std::printf("wait %.4f\n", wait);
+    for (double hold : receiver->holdsMs)
+        std::printf("hold %.4f\n", hold);
     std::fflush(stdout);
     _exit(0);
 }
@@ -80,6 +99,7 @@ void finishUntilPrepared(const PingReceiver* receiver)
 void untilPrepared(qint64 firstFrame)
 {
     g_firstFrame = firstFrame;
+    pthread_getcpuclockid(pthread_self(), &g_mainThreadClock);
     QWidget* menu = mainMenu();
     auto* preparation = menu ? menu->findChild<emk::WindowPreparation*>() : nullptr;
     if (!preparation) {
@@ -129,7 +149,8 @@ void clickDuringPreparation(qint64 firstFrame)
     QWidget* menu = mainMenu();
     auto* preparation = menu ? menu->findChild<emk::WindowPreparation*>() : nullptr;
     auto* button =
-        menu ? menu->findChild<QPushButton*>(emk::names::menuButton(emk::puzzleAt(g_clickedPuzzle))) : nullptr;
+        menu ? menu->findChild<QPushButton*>(emk::names::menuButton(emk::puzzleAt(g_clickedPuzzle)))
+             : nullptr;
     if (!button || !preparation) {
         std::printf("failed no button\n");
         std::fflush(stdout);
@@ -139,7 +160,7 @@ void clickDuringPreparation(qint64 firstFrame)
     QObject::connect(button, &QPushButton::pressed, button, [preparation] {
         const qint64 now = bench::monotonicNanoseconds();
         std::printf("click-wait %.4f\n", (now - g_clickSent) / 1e6);
-        std::printf("click-steps-before %d\n", preparation->stepsTaken());
+        std::printf("click-steps-before %d\n", preparation->jobsDone());
     });
     QObject::connect(button, &QPushButton::clicked, button, [form] {
         QWidget* window = nullptr;

@@ -51,9 +51,10 @@ void printRow(const std::vector<std::pair<std::string, std::size_t>>& cells)
 void printStartupHeader(int runs)
 {
     std::printf("\nStart-up on Xvfb: from exec to the first window's first frame on the X server;\n"
-                "%d starts of each of three programs, taking turns: Ёмкостник; its main menu\n"
-                "alone, as the program makes it (its texts, fonts and menu bar, no icon); and a\n"
-                "bare Qt Widgets program (QApplication and one shown QWidget). Medians.\n",
+                "%d starts of each of three programs on each font set, taking turns: Ёмкостник;\n"
+                "its main menu alone, as the program makes it (its texts, fonts and menu bar, no\n"
+                "icon); and a bare Qt Widgets program (QApplication and one shown QWidget).\n"
+                "Medians.\n",
                 runs);
 }
 
@@ -93,7 +94,8 @@ std::map<std::string, std::vector<double>> interactionTimings(const std::string&
 
 } // namespace
 
-void printInteraction(const std::string& output, int rounds)
+void printInteraction(const std::string& output, int rounds,
+                      const std::vector<double>& lessonPeakRssMiB, double preparedPeakRssMiB)
 {
     auto timings = interactionTimings(output);
     std::printf(
@@ -123,6 +125,17 @@ void printInteraction(const std::string& output, int rounds)
                   {verdict(ratio <= 1.5), 6}});
     }
     row("pour click handled and repainted", timings["pour"], 0.5);
+    if (!lessonPeakRssMiB.empty()) {
+        const double lesson = median(lessonPeakRssMiB);
+        printRow({{"peak RSS of a whole lesson", 40},
+                  {format("%.1f MiB", lesson), 9},
+                  {std::to_string(lessonPeakRssMiB.size()), 5}});
+        printRow({{"  once prepared, against it", 40},
+                  {format("%+.1f MiB", preparedPeakRssMiB - lesson), 9},
+                  {"", 5},
+                  {"≤ +0", 8},
+                  {verdict(preparedPeakRssMiB <= lesson), 6}});
+    }
     const std::vector<double>& natives = timings["native-windows"];
     if (!natives.empty()) {
         const double most = *std::max_element(natives.begin(), natives.end());
@@ -132,6 +145,29 @@ void printInteraction(const std::string& output, int rounds)
                   {"1", 8},
                   {verdict(most <= 1), 6}});
     }
+    std::printf("\nWhere an opening's time goes, medians: the click (the window's show), the wait\n"
+                "for its paint, the paint, from the paint to the frame on the server; the main\n"
+                "thread's processor time and the page faults from the click to the frame.\n\n");
+    printRow({{"", 20},
+              {"show", 9},
+              {"wait", 9},
+              {"paint", 9},
+              {"to server", 9},
+              {"CPU", 9},
+              {"faults", 7}});
+    for (const char* opening : {"open-first", "open-again"}) {
+        const std::string name = opening;
+        const auto ms = [&](const char* step) {
+            return format("%.2f ms", median(timings[name + "-" + step]));
+        };
+        printRow({{name == "open-first" ? "first opening" : "later openings", 20},
+                  {ms("show"), 9},
+                  {ms("expose"), 9},
+                  {ms("paint"), 9},
+                  {ms("server"), 9},
+                  {ms("cpu"), 9},
+                  {format("%.0f", median(timings[name + "-faults"])), 7}});
+    }
 }
 
 bool readPreparation(const std::string& output, Preparation& preparation)
@@ -140,7 +176,7 @@ bool readPreparation(const std::string& output, Preparation& preparation)
     std::string what;
     double value = 0;
     bool prepared = false;
-    double longest = 0;
+    double longest = 0, longestHold = 0;
     while (lines >> what >> value) {
         if (what == "prepared") {
             preparation.preparedMs.push_back(value);
@@ -148,9 +184,12 @@ bool readPreparation(const std::string& output, Preparation& preparation)
         } else if (what == "wait") {
             preparation.waitMs.push_back(value);
             longest = std::max(longest, value);
+        } else if (what == "hold") {
+            longestHold = std::max(longestHold, value);
         }
     }
     preparation.longestWaitMs.push_back(longest);
+    preparation.longestHoldMs.push_back(longestHold);
     return prepared;
 }
 
@@ -196,14 +235,13 @@ void printPreparation(const Preparation& preparation, double menuAloneRssMiB)
     row("CPU time, all threads, until prepared", preparation.cpuMs, "ms", "", true);
     row("peak RSS once prepared", preparation.peakRssMiB, "MiB", "", true);
     const double rss = median(preparation.peakRssMiB);
-    printRow({{"  against the main menu alone", 40},
-              {format("%+.1f MiB", rss - menuAloneRssMiB), 9},
-              {"", 9},
-              {"≤ +3 MiB", 8},
-              {verdict(rss <= menuAloneRssMiB + 3), 6}});
+    printRow(
+        {{"  against the main menu alone", 40}, {format("%+.1f MiB", rss - menuAloneRssMiB), 9}});
     row("longest wait of input, each run", preparation.longestWaitMs, "ms", "≤ 5 ms",
         median(preparation.longestWaitMs) <= 5);
     row("wait of input, all of it", preparation.waitMs, "ms", "", true);
+    row("longest hold, main thread CPU, each run", preparation.longestHoldMs, "ms", "≤ 5 ms",
+        median(preparation.longestHoldMs) <= 5);
     row("a click's press waiting", preparation.clickWaitMs, "ms", "≤ 5 ms",
         median(preparation.clickWaitMs) <= 5);
     row("that window, click to first frame", preparation.clickOpenMs, "ms", "", true);

@@ -19,14 +19,17 @@ void printStartupHeader(int runs);
 void printComparisonHeader(const char* title, const char* ours, const char* yardstick);
 // One row of such a table; an empty goal prints no verdict.
 void printComparison(const Figure& figure, const char* goal, bool met);
-// The interaction probe's "what window milliseconds" lines as a table.
-void printInteraction(const std::string& output, int rounds);
+// The interaction probe's "what window milliseconds" lines as a table, where an opening's time
+// goes, and the peak RSS of those runs, each a whole lesson, against the one once prepared.
+void printInteraction(const std::string& output, int rounds,
+                      const std::vector<double>& lessonPeakRssMiB, double preparedPeakRssMiB);
 
 // What the runs until every window is prepared, and the runs with a click during it, report.
 struct Preparation {
     std::vector<double> preparedMs;    // from the first frame to the last step
     std::vector<double> longestWaitMs; // the longest any input waited, one for each run
     std::vector<double> waitMs;        // every wait of every run
+    std::vector<double> longestHoldMs; // the main thread's longest processor time behind one
     std::vector<double> peakRssMiB, cpuMs;
     std::vector<double> clickWaitMs; // a press's wait for the main thread
     std::vector<double> clickOpenMs; // from the click to the window's first frame

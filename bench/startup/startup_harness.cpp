@@ -1,7 +1,9 @@
 // Bench-only: starts Xvfb and a session bus, runs the program, the bare window and the main menu
-// alone in turns, and prints their start-up and peak memory, the program's against the main menu
-// alone beside the goals, then the windows' preparation after the first frame, then the timings
-// measured inside the program.
+// alone in turns, on each font set it is given, and prints their start-up and peak memory, the
+// program's against the main menu alone and against itself on the other font set beside the
+// goals, and against a peer program timed from outside; then the windows' preparation after the
+// first frame, then the timings measured inside the program.
+#include "mapped_window.h"
 #include "processes.h"
 #include "report_table.h"
 
@@ -31,11 +33,112 @@ struct Sample {
     std::vector<double> startupMs;
     std::vector<double> peakRssMiB;
     std::vector<double> cpuMs;
+    bench::MapWatcher* mapped = nullptr; // timed from outside, to its first mapped window
 };
+
+// A font set the programs start on: FONTCONFIG_FILE, or the machine's own where empty.
+struct FontSet {
+    FontSet(std::string setName, std::string setFile)
+        : name(std::move(setName))
+        , file(std::move(setFile))
+    {
+    }
+    std::string name, file;
+    Sample ours, yardstick, menu;              // to the first frame
+    Sample oursMapped, bareMapped, peerMapped; // to the first mapped window
+
+    void use() const
+    {
+        if (file.empty())
+            unsetenv("FONTCONFIG_FILE");
+        else
+            setenv("FONTCONFIG_FILE", file.c_str(), 1);
+    }
+};
+
+void printFontSet(const FontSet& set)
+{
+    bench::printComparisonHeader(
+        ("On " + set.name +
+         ", the program against its main menu alone, the floor that any window of these\n"
+         "texts stands on:")
+            .c_str(),
+        "Ёмкостник", "menu alone");
+    const double menuStartup = bench::median(set.menu.startupMs);
+    const double menuRss = bench::median(set.menu.peakRssMiB);
+    bench::printComparison({"start-up", "ms", set.ours.startupMs, set.menu.startupMs},
+                           "≤ 1.05 × menu alone",
+                           bench::median(set.ours.startupMs) <= 1.05 * menuStartup);
+    bench::printComparison({"peak RSS", "MiB", set.ours.peakRssMiB, set.menu.peakRssMiB},
+                           "≤ menu alone + 3 MiB",
+                           bench::median(set.ours.peakRssMiB) <= menuRss + 3.0);
+    bench::printComparison({"CPU time, all threads", "ms", set.ours.cpuMs, set.menu.cpuMs}, "",
+                           true);
+    bench::printComparisonHeader("Both against the bare window:", "Ёмкостник", "bare");
+    bench::printComparison({"start-up", "ms", set.ours.startupMs, set.yardstick.startupMs}, "",
+                           true);
+    bench::printComparison({"peak RSS", "MiB", set.ours.peakRssMiB, set.yardstick.peakRssMiB}, "",
+                           true);
+    bench::printComparisonHeader("", "menu alone", "bare");
+    bench::printComparison({"start-up", "ms", set.menu.startupMs, set.yardstick.startupMs}, "",
+                           true);
+    bench::printComparison({"peak RSS", "MiB", set.menu.peakRssMiB, set.yardstick.peakRssMiB}, "",
+                           true);
+}
+
+// The start-up should not grow with the fonts installed: the last set against the first.
+void printFontSetsCompared(const FontSet& plain, const FontSet& large)
+{
+    bench::printComparisonHeader(
+        ("The programs on " + large.name + " against " + plain.name + ", to the first frame:")
+            .c_str(),
+        "large set", "plain set");
+    bench::printComparison(
+        {"Ёмкостник, start-up", "ms", large.ours.startupMs, plain.ours.startupMs},
+        "≤ 1.05 × plain set",
+        bench::median(large.ours.startupMs) <= 1.05 * bench::median(plain.ours.startupMs));
+    bench::printComparison(
+        {"Ёмкостник, peak RSS", "MiB", large.ours.peakRssMiB, plain.ours.peakRssMiB},
+        "≤ plain set + 1 MiB",
+        bench::median(large.ours.peakRssMiB) <= bench::median(plain.ours.peakRssMiB) + 1.0);
+    bench::printComparison({"CPU time, all threads", "ms", large.ours.cpuMs, plain.ours.cpuMs}, "",
+                           true);
+    bench::printComparison(
+        {"menu alone, start-up", "ms", large.menu.startupMs, plain.menu.startupMs}, "", true);
+    bench::printComparison(
+        {"bare, start-up", "ms", large.yardstick.startupMs, plain.yardstick.startupMs}, "", true);
+    bench::printComparison(
+        {"bare, peak RSS", "MiB", large.yardstick.peakRssMiB, plain.yardstick.peakRssMiB}, "",
+        true);
+}
+
+void printAgainstPeer(const FontSet& set, const std::string& peer)
+{
+    bench::printComparisonHeader(("On " + set.name + ", to the first window mapped on the X " +
+                                  "server, timed from outside,\nagainst " + peer + ":")
+                                     .c_str(),
+                                 "Ёмкостник", peer.c_str());
+    const std::string ahead = "ahead of " + peer;
+    bench::printComparison(
+        {"start-up", "ms", set.oursMapped.startupMs, set.peerMapped.startupMs}, ahead.c_str(),
+        bench::median(set.oursMapped.startupMs) < bench::median(set.peerMapped.startupMs));
+    bench::printComparison(
+        {"peak RSS until then", "MiB", set.oursMapped.peakRssMiB, set.peerMapped.peakRssMiB}, "",
+        true);
+    bench::printComparisonHeader("", "bare", peer.c_str());
+    bench::printComparison({"start-up", "ms", set.bareMapped.startupMs, set.peerMapped.startupMs},
+                           "", true);
+}
 
 // One start to the first frame: how long, the peak RSS and the CPU time.
 bool sampleStartup(const std::string& program, Sample& sample)
 {
+    if (sample.mapped) {
+        const bench::MappedRun run = sample.mapped->run({program});
+        sample.startupMs.push_back(run.mappedMs);
+        sample.peakRssMiB.push_back(run.peakRssMiB);
+        return run.ok;
+    }
     const bench::Run run = bench::runChild({program, "--first-frame"});
     const std::optional<double> startup = firstFrameMs(run);
     if (!startup)
@@ -63,13 +166,35 @@ std::string makeRuntimeDirectory()
 
 int main(int argc, char** argv)
 {
-    if (argc < 4 || argc > 6) {
-        std::fprintf(stderr, "usage: bench_startup PROGRAM BARE MENU_ALONE [RUNS [ROUNDS]]\n");
+    // PROGRAM BARE MENU_ALONE [RUNS [ROUNDS]], then [--font-set NAME FILE]… [--peer NAME PATH]
+    std::vector<std::string> positional;
+    std::vector<FontSet> fontSets;
+    std::string peerName, peer;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--font-set" && i + 2 < argc) {
+            fontSets.emplace_back(argv[i + 1], argv[i + 2]);
+            i += 2;
+        } else if (word == "--peer" && i + 2 < argc) {
+            peerName = argv[i + 1];
+            peer = argv[i + 2];
+            i += 2;
+        } else {
+            positional.push_back(word);
+        }
+    }
+    if (positional.size() < 3 || positional.size() > 5) {
+        std::fprintf(stderr, "usage: bench_startup PROGRAM BARE MENU_ALONE [RUNS [ROUNDS]] "
+                             "[--font-set NAME FILE]... [--peer NAME PATH]\n");
         return 2;
     }
-    const std::string program = argv[1], bare = argv[2], menuAlone = argv[3];
-    const int runs = argc > 4 ? std::atoi(argv[4]) : 20;
-    const int rounds = argc > 5 ? std::atoi(argv[5]) : 5;
+    if (fontSets.empty())
+        fontSets.emplace_back("the machine's fonts", "");
+    if (!peer.empty() && access(peer.c_str(), X_OK) != 0)
+        peer.clear(); // not installed here
+    const std::string program = positional[0], bare = positional[1], menuAlone = positional[2];
+    const int runs = positional.size() > 3 ? std::atoi(positional[3].c_str()) : 20;
+    const int rounds = positional.size() > 4 ? std::atoi(positional[4].c_str()) : 5;
     if (runs < 1 || rounds < 0) {
         std::fprintf(stderr, "bench: RUNS must be positive, ROUNDS not negative\n");
         return 2;
@@ -90,44 +215,55 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     unsetenv("WAYLAND_DISPLAY");
     const std::string runtimeDirectory = makeRuntimeDirectory();
+    bench::MapWatcher mapWatcher;
 
-    // One unmeasured run each fills the file caches, as any start after the first would find them.
-    Sample warmUp, ours, yardstick, menu;
-    bool ok = sampleStartup(program, warmUp) && sampleStartup(bare, warmUp) &&
-              sampleStartup(menuAlone, warmUp);
-    // Taking turns at starting first keeps a drift in the machine's load out of the ratios.
-    const std::pair<const std::string*, Sample*> turns[] = {
-        {&program, &ours}, {&bare, &yardstick}, {&menuAlone, &menu}};
+    // Each start taking its turn in one list, every program on every font set, and the turns
+    // rotated from one round to the next, keeps a drift in the machine's load out of the ratios.
+    struct Turn {
+        const std::string* program;
+        Sample* sample;
+        const FontSet* set;
+    };
+    std::vector<Turn> turns;
+    for (FontSet& set : fontSets) {
+        set.oursMapped.mapped = set.bareMapped.mapped = set.peerMapped.mapped = &mapWatcher;
+        turns.insert(turns.end(), {{&program, &set.ours, &set},
+                                   {&bare, &set.yardstick, &set},
+                                   {&menuAlone, &set.menu, &set}});
+        if (!peer.empty() && mapWatcher.connected())
+            turns.insert(turns.end(), {{&program, &set.oursMapped, &set},
+                                       {&bare, &set.bareMapped, &set},
+                                       {&peer, &set.peerMapped, &set}});
+    }
+    // One unmeasured run of each fills the file caches, as any start after the first would find
+    // them.
+    bool ok = true;
+    for (const Turn& turn : turns) {
+        Sample warmUp;
+        warmUp.mapped = turn.sample->mapped;
+        turn.set->use();
+        ok = ok && sampleStartup(*turn.program, warmUp);
+    }
     for (int i = 0; ok && i < runs; ++i)
-        for (std::size_t t = 0; ok && t < std::size(turns); ++t) {
-            const auto& [which, sample] = turns[(t + std::size_t(i)) % std::size(turns)];
-            ok = sampleStartup(*which, *sample);
+        for (std::size_t t = 0; ok && t < turns.size(); ++t) {
+            const Turn& turn = turns[(t + std::size_t(i)) % turns.size()];
+            turn.set->use();
+            ok = sampleStartup(*turn.program, *turn.sample);
         }
     if (ok) {
         bench::printStartupHeader(runs);
-        const double menuStartup = bench::median(menu.startupMs);
-        const double menuRss = bench::median(menu.peakRssMiB);
-        bench::printComparisonHeader(
-            "The program against its main menu alone, the floor that any window of these texts\n"
-            "stands on:",
-            "Ёмкостник", "menu alone");
-        bench::printComparison({"start-up", "ms", ours.startupMs, menu.startupMs},
-                               "≤ 1.05 × menu alone",
-                               bench::median(ours.startupMs) <= 1.05 * menuStartup);
-        bench::printComparison({"peak RSS", "MiB", ours.peakRssMiB, menu.peakRssMiB},
-                               "≤ menu alone + 3 MiB",
-                               bench::median(ours.peakRssMiB) <= menuRss + 3.0);
-        bench::printComparison({"CPU time, all threads", "ms", ours.cpuMs, menu.cpuMs}, "", true);
-        bench::printComparisonHeader("Both against the bare window:", "Ёмкостник", "bare");
-        bench::printComparison({"start-up", "ms", ours.startupMs, yardstick.startupMs}, "", true);
-        bench::printComparison({"peak RSS", "MiB", ours.peakRssMiB, yardstick.peakRssMiB}, "",
-                               true);
-        bench::printComparisonHeader("", "menu alone", "bare");
-        bench::printComparison({"start-up", "ms", menu.startupMs, yardstick.startupMs}, "", true);
-        bench::printComparison({"peak RSS", "MiB", menu.peakRssMiB, yardstick.peakRssMiB}, "",
-                               true);
+        for (const FontSet& set : fontSets)
+            printFontSet(set);
+        if (fontSets.size() > 1)
+            printFontSetsCompared(fontSets.front(), fontSets.back());
+        if (!peer.empty() && mapWatcher.connected())
+            for (const FontSet& set : fontSets)
+                printAgainstPeer(set, peerName);
         std::fflush(stdout);
     }
+    // The rest on the first font set.
+    fontSets.front().use();
+    const Sample& menu = fontSets.front().menu;
     // The preparation: how long it takes, what memory it leaves, and how long input waits
     // meanwhile; then a click at a moment drawn from that time, on a button drawn at random.
     bench::Preparation preparation;
@@ -151,13 +287,16 @@ int main(int argc, char** argv)
         bench::printPreparation(preparation, bench::median(menu.peakRssMiB));
 
     // A first opening happens once a process; several processes give the median more of them.
+    // Each such process is a whole lesson: every puzzle opened and played, About opened.
     bench::Run interaction;
     interaction.ok = true;
+    std::vector<double> lessonPeakRssMiB;
     const int interactionRuns = std::max(1, runs / 4);
     for (int i = 0; ok && rounds > 0 && interaction.ok && i < interactionRuns; ++i) {
         const bench::Run run = bench::runChild({program, "--interact", std::to_string(rounds)});
         interaction.ok = run.ok;
         interaction.output += run.output;
+        lessonPeakRssMiB.push_back(run.peakRssMiB);
     }
     bus.stop();
     display.stop();
@@ -166,6 +305,7 @@ int main(int argc, char** argv)
     if (!ok || (rounds > 0 && !interaction.ok))
         return 1;
     if (rounds > 0)
-        bench::printInteraction(interaction.output, rounds);
+        bench::printInteraction(interaction.output, rounds, lessonPeakRssMiB,
+                                bench::median(preparation.peakRssMiB));
     return 0;
 }

@@ -291,6 +291,17 @@ Section "Uninstall"
     ; Started in place (_?=), it cannot delete its own file, nor therefore the folder: setup.exe
     ; /UNINSTALL runs it from a copy for that.
     Delete "$INSTDIR\uninstall.exe"
+    ; Started plainly, uninstall.exe hands over to a copy of itself and ends; on a busy computer
+    ; this copy can get here before it has ended, while its file still cannot go: wait for it.
+    ${If} $EXEDIR != $INSTDIR
+        ${For} $R0 1 40
+            ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+                ${Break}
+            ${EndIf}
+            Sleep 250
+            Delete "$INSTDIR\uninstall.exe"
+        ${Next}
+    ${EndIf}
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${EMK_UNINSTALL_KEY}"
 SectionEnd

@@ -31,6 +31,16 @@ constexpr PuzzleId puzzleAt(int place)
     return kPuzzleIds[static_cast<std::size_t>(place)];
 }
 
+// One T for each puzzle, read by the puzzle's identity.
+template <typename T> class ByPuzzle {
+public:
+    T& operator[](PuzzleId id) { return m_rows[static_cast<std::size_t>(placeOf(id))]; }
+    const T& operator[](PuzzleId id) const { return m_rows[static_cast<std::size_t>(placeOf(id))]; }
+
+private:
+    std::array<T, kPuzzleCount> m_rows{};
+};
+
 // Whether a table has a row for every puzzle, each at its own place, so that a table indexed
 // by the identity reads each puzzle's own row: rows swapped, doubled or missing fail it.
 template <typename Rows> constexpr bool rowsByIdentity(const Rows& rows)

@@ -137,12 +137,6 @@ const PuzzleLayout& puzzleLayout(PuzzleId id)
     return kLayouts[placeOf(id)];
 }
 
-const PuzzleLayout& puzzleLayout(int index)
-{
-    assert(index >= 0 && index < kPuzzleCount);
-    return puzzleLayout(puzzleAt(index));
-}
-
 const FamilyLayout& familyLayout(Family family)
 {
     return family == Family::TwoVessel ? kTwoVesselFamily : kThreeVesselFamily;

@@ -60,8 +60,6 @@ inline constexpr std::array<int, kStepColumns> kStepColumnWidths = {
 } // namespace shared_layout
 
 const PuzzleLayout& puzzleLayout(PuzzleId id);
-// index: the puzzle's place, placeOf(id).
-const PuzzleLayout& puzzleLayout(int index);
 const FamilyLayout& familyLayout(Family family);
 
 // A vessel's level bar for the litres it holds; empty when the vessel is.

@@ -1,9 +1,15 @@
 // MinGW's runtime: the thread-local variables' destructors made to run before their storage is
-// freed.
+// freed. glibc's: large blocks given back as they are freed.
 #include "platform/runtime_start.h"
+
+// Any header of the C library says which one it is.
+#include <cstdlib>
 
 #ifdef __MINGW32__
 #include <windows.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 namespace emk {
@@ -29,5 +35,12 @@ void prepareRuntime()
 #else
 void prepareRuntime() {}
 #endif
+
+void giveBackLargeBlocks()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 } // namespace emk

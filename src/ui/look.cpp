@@ -1,6 +1,8 @@
 // Background, fonts and text colours, resolved once for every window.
 #include "ui/look.h"
 
+#include "platform/font_set.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMenuBar>
@@ -66,8 +68,26 @@ bool themeBackgroundKept(const QPalette& desktop)
                        [&](QRgb text) { return readableOn(QColor(text), tooltipBase); });
 }
 
+// What the program draws in: Arial or its stand-ins, and the desktop's fonts of the controls
+// the program leaves in them (the menu bar, the note's context menu, the default).
+DrawnFamilies drawnFamilies()
+{
+    DrawnFamilies drawn;
+    drawn.designed.assign(std::begin(kArialMetricFamilies), std::end(kArialMetricFamilies));
+    QStringList desktop;
+    for (const char* control : {"QMenuBar", "QMenu"})
+        desktop += QApplication::font(control).families();
+    desktop += QApplication::font().families();
+    desktop.removeDuplicates();
+    for (const QString& family : std::as_const(desktop))
+        drawn.desktop.push_back(family.toStdString());
+    return drawn;
+}
+
 QString resolveArialFamily()
 {
+    // Before Qt's font database is first read, which the families' list below does.
+    holdOnlyFontsOf(drawnFamilies());
     const QStringList installed = QFontDatabase::families();
     for (const char* family : kArialMetricFamilies)
         if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))

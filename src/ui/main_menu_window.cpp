@@ -58,26 +58,24 @@ MainMenuWindow::MainMenuWindow()
     // Creation order: Button1, the heading, the first mark, then each mark before its button.
     for (PuzzleId id : kPuzzleIds) {
         const PuzzleRecord puzzle = puzzleRecord(id);
-        const int index = placeOf(id);
-        const auto row = static_cast<std::size_t>(index);
-        if (index > 0)
-            m_marks[row] = addMark(puzzle, client);
+        const bool first = id == kPuzzleIds.front();
+        if (!first)
+            m_marks[id] = addMark(puzzle, client);
         auto* button = new PushButton(qText(puzzle.content.menuCaption), client);
         button->setObjectName(names::menuButton(id));
         // Heard as the button takes the focus, which the mark beside it never does.
         button->setAccessibleDescription(QStringLiteral("не решена"));
-        m_buttons[row] = button;
+        m_buttons[id] = button;
         button->setGeometry(puzzle.menu.button);
-        connect(button, &QPushButton::clicked, this,
-                [this, index] { emit puzzleRequested(index); });
-        if (index == 0) {
+        connect(button, &QPushButton::clicked, this, [this, id] { emit puzzleRequested(id); });
+        if (first) {
             auto* heading = new QLabel(QStringLiteral("Выберите задачу"), client);
             heading->setObjectName(QStringLiteral("Label1"));
             look::setTextLook(heading, look::arial(look::kWindowFontPixels, QFont::Bold),
                               colours::kBlue);
             heading->move(kHeading);
             heading->adjustSize();
-            m_marks[row] = addMark(puzzle, client);
+            m_marks[id] = addMark(puzzle, client);
         }
     }
 
@@ -85,13 +83,13 @@ MainMenuWindow::MainMenuWindow()
     m_placement = new Placement(this, kScreenPosition);
 }
 
-void MainMenuWindow::markSolved(int index)
+void MainMenuWindow::markSolved(PuzzleId id)
 {
-    QLabel* mark = m_marks[static_cast<std::size_t>(index)];
+    QLabel* mark = m_marks[id];
     mark->setText(QStringLiteral("+"));
     mark->setAccessibleName(QStringLiteral("решена"));
     mark->adjustSize();
-    m_buttons[static_cast<std::size_t>(index)]->setAccessibleDescription(QStringLiteral("решена"));
+    m_buttons[id]->setAccessibleDescription(QStringLiteral("решена"));
 }
 
 void MainMenuWindow::closeEvent(QCloseEvent* event)

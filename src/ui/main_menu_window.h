@@ -5,8 +5,6 @@
 
 #include <QMainWindow>
 
-#include <array>
-
 class QLabel;
 class QPushButton;
 
@@ -24,11 +22,10 @@ public:
     Placement& placement() const { return *m_placement; }
 
     // The "+" beside the puzzle's button; it stays for the rest of the run.
-    void markSolved(int index);
+    void markSolved(PuzzleId id);
 
 signals:
-    // index: the puzzle's place in the catalogue.
-    void puzzleRequested(int index);
+    void puzzleRequested(PuzzleId id);
     void aboutRequested();
 
 protected:
@@ -36,8 +33,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::array<QLabel*, kPuzzleCount> m_marks{};
-    std::array<QPushButton*, kPuzzleCount> m_buttons{};
+    ByPuzzle<QLabel*> m_marks;
+    ByPuzzle<QPushButton*> m_buttons;
     Placement* m_placement = nullptr;
 };
 

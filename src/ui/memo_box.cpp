@@ -1,6 +1,7 @@
 // The story and note boxes: thinnest frame and margins, so the designed boxes hold their text.
 #include "ui/memo_box.h"
 
+#include "ui/font_fallback.h"
 #include "ui/look.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -14,6 +15,7 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace emk {
@@ -60,6 +62,17 @@ MemoBox::MemoBox(const QRect& box, QWidget* parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
     setAcceptRichText(false);
     setTabChangesFocus(true);
+    // What the pupil types or pastes may hold characters no font of the program has.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        if (isReadOnly() || added <= 0)
+            return;
+        QTextCursor cursor(document());
+        cursor.setPosition(from);
+        cursor.setPosition(std::min(from + added, document()->characterCount() - 1),
+                           QTextCursor::KeepAnchor);
+        if (holdFontsFor(cursor.selectedText(), font()))
+            document()->markContentsDirty(from, added);
+    });
 }
 
 void MemoBox::setFittingLines(const QStringList& lines, int largestPixelSize)

@@ -6,30 +6,70 @@
 
 #include <QFile>
 #include <QHash>
+#include <QList>
 #include <QPainter>
 
-#include <chrono>
-#include <future>
-#include <memory>
-
 namespace emk {
-namespace {
 
 // The same picture stretched to the same box at the same pixel ratio is drawn in several
 // windows (the vessels, the brook): it is decoded and scaled once, and every box paints the one
 // copy, for as long as one box shows it.
-struct ScaledPicture {
-    std::shared_future<QImage> loading; // until the first box takes it
-    QPixmap pixmap;
-    int boxes = 0;
+class ScaledPictures {
+public:
+    struct Copy {
+        QPixmap pixmap;
+        QList<PictureBox*> boxes;
+        bool decoding = false;
+        bool done = false;
+    };
+
+    static ScaledPictures& instance()
+    {
+        // Never destroyed: a box that outlives the program's end still finds it.
+        static auto* pictures = new ScaledPictures;
+        return *pictures;
+    }
+
+    Copy& copy(const QString& key) { return m_copies[key]; }
+    Copy& join(const QString& key, PictureBox* box)
+    {
+        Copy& copy = m_copies[key];
+        copy.boxes << box;
+        return copy;
+    }
+    void leave(const QString& key, PictureBox* box)
+    {
+        auto it = m_copies.find(key);
+        if (it == m_copies.end())
+            return;
+        it->boxes.removeOne(box);
+        if (it->boxes.isEmpty())
+            m_copies.erase(it);
+    }
+
+    // A decoding's end: every box of the key shows the picture, or says it is missing. A copy
+    // that came in another way already, or whose boxes have all gone, takes nothing.
+    void decoded(const QString& key, QImage image, qreal scale)
+    {
+        auto it = m_copies.find(key);
+        if (it == m_copies.end() || it->done)
+            return;
+        it->done = true;
+        it->decoding = false;
+        if (!image.isNull()) {
+            it->pixmap = QPixmap::fromImage(std::move(image));
+            it->pixmap.setDevicePixelRatio(scale);
+        }
+        const QPixmap pixmap = it->pixmap;
+        for (PictureBox* box : QList<PictureBox*>(it->boxes))
+            box->takePicture(pixmap);
+    }
+
+private:
+    QHash<QString, Copy> m_copies;
 };
 
-QHash<QString, ScaledPicture>& scaledPictures()
-{
-    // Never destroyed: a box that outlives the program's end still finds it.
-    static auto* pictures = new QHash<QString, ScaledPicture>;
-    return *pictures;
-}
+namespace {
 
 QString scaledKey(const QString& path, QSize pixels, qreal scale)
 {
@@ -40,24 +80,15 @@ QString scaledKey(const QString& path, QSize pixels, qreal scale)
         .arg(scale);
 }
 
+// The designs stretch every picture to its box; the aspect ratio is not kept.
+QImage scaledPicture(const QByteArray& contents, const QString& path, QSize pixels)
+{
+    const QImage image = pictures::decode(contents, path);
+    return image.isNull() ? image
+                          : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
-
-void PictureBox::shareScaled(const QString& key)
-{
-    if (!m_scaledKey.isEmpty()) {
-        auto it = scaledPictures().find(m_scaledKey);
-        if (it != scaledPictures().end() && --it->boxes == 0)
-            scaledPictures().erase(it);
-    }
-    m_scaledKey = key;
-    if (!key.isEmpty())
-        ++scaledPictures()[key].boxes;
-}
-
-PictureBox::~PictureBox()
-{
-    shareScaled(QString());
-}
 
 PictureBox::PictureBox(pictures::Id picture, const QRect& box, QWidget* parent)
     : QWidget(parent)
@@ -69,85 +100,82 @@ PictureBox::PictureBox(pictures::Id picture, const QRect& box, QWidget* parent)
         setAccessibleName(QString::fromUtf8(description.data(), qsizetype(description.size())));
 }
 
-void PictureBox::showEvent(QShowEvent* event)
+PictureBox::~PictureBox()
 {
-    QWidget::showEvent(event);
-    startLoading();
+    if (!m_scaledKey.isEmpty())
+        ScaledPictures::instance().leave(m_scaledKey, this);
+}
+
+bool PictureBox::isLoaded() const
+{
+    return m_loaded && m_scale == devicePixelRatioF();
 }
 
 void PictureBox::startLoading()
 {
+    load(Decode::OnPool);
+}
+
+void PictureBox::load(Decode where)
+{
     // Above 100 % the copy at twice the size keeps the picture sharp. A box readied before its
     // window was shown decodes again should the window open at another pixel ratio.
     const qreal scale = devicePixelRatioF();
-    if (m_loadStarted && scale == m_scale)
+    if (scale == m_scale && (m_loaded || where == Decode::OnPool))
         return;
-    m_loadStarted = true;
-    m_taken = false;
-    m_pixmap = QPixmap();
-    shareScaled(QString());
-    m_scale = scale;
-    m_path = pictures::resourcePath(m_picture, scale);
-    // The designs stretch every picture to its box; the aspect ratio is not kept.
+    ScaledPictures& pictures = ScaledPictures::instance();
     const QSize pixels = scale == 1 ? size() : (QSizeF(size()) * scale).toSize();
-    const QString key = scaledKey(m_path, pixels, scale);
-    if (scaledPictures().contains(key)) {
-        shareScaled(key);
-        return;
+    if (scale != m_scale) {
+        m_scale = scale;
+        m_loaded = false;
+        m_pixmap = QPixmap();
+        if (!m_scaledKey.isEmpty())
+            pictures.leave(m_scaledKey, this);
+        m_path = pictures::resourcePath(m_picture, scale);
+        m_scaledKey = scaledKey(m_path, pixels, scale);
+        const ScaledPictures::Copy& copy = pictures.join(m_scaledKey, this);
+        if (copy.done) {
+            takePicture(copy.pixmap);
+            return;
+        }
+        if (copy.decoding && where == Decode::OnPool)
+            return;
     }
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        pictures::warnMissing(m_path);
+        pictures.decoded(m_scaledKey, QImage(), scale);
         return;
     }
-    shareScaled(key);
-    // Decoding and scaling would be most of a window's first opening: they run on the pool's
-    // threads, ahead of the opening while the program waits for the pupil, or side by side
-    // while the window is shown.
-    auto decoded = std::make_shared<std::promise<QImage>>();
-    scaledPictures()[key].loading = decoded->get_future().share();
-    runOnPool([decoded, contents = file.readAll(), path = m_path, pixels] {
-        const QImage image = pictures::decode(contents, path);
-        decoded->set_value(
-            image.isNull() ? image
-                           : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    });
+    const QByteArray contents = file.readAll();
+    if (where == Decode::Here) {
+        pictures.decoded(m_scaledKey, scaledPicture(contents, m_path, pixels), scale);
+        return;
+    }
+    // Decoding and scaling would be most of a window's first opening: they run on the pool,
+    // ahead of the opening while the program waits for the pupil.
+    pictures.copy(m_scaledKey).decoding = true;
+    runOnPool([contents, path = m_path, pixels] { return scaledPicture(contents, path, pixels); },
+              [key = m_scaledKey, scale](QImage image) {
+                  ScaledPictures::instance().decoded(key, std::move(image), scale);
+              });
 }
 
-bool PictureBox::loaded() const
+void PictureBox::takePicture(const QPixmap& pixmap)
 {
-    if (m_taken || m_scaledKey.isEmpty())
-        return true;
-    const std::shared_future<QImage> loading = scaledPictures().value(m_scaledKey).loading;
-    return !loading.valid() ||
-           loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-void PictureBox::takeLoaded()
-{
-    if (m_taken || m_scaledKey.isEmpty())
-        return;
-    m_taken = true;
-    ScaledPicture& shared = scaledPictures()[m_scaledKey];
-    if (shared.loading.valid()) {
-        QImage image = shared.loading.get();
-        // Once no future holds the scaled image, the pixmap takes over its pixels.
-        shared.loading = {};
-        if (!image.isNull()) {
-            shared.pixmap = QPixmap::fromImage(std::move(image));
-            shared.pixmap.setDevicePixelRatio(m_scale);
-        }
-    }
-    if (shared.pixmap.isNull()) {
+    m_loaded = true;
+    m_pixmap = pixmap;
+    if (pixmap.isNull())
         pictures::warnMissing(m_path);
-        return;
-    }
-    m_pixmap = shared.pixmap;
+    // A box that decodes as it paints paints the picture now.
+    if (!testAttribute(Qt::WA_WState_InPaintEvent))
+        update();
+    emit loaded();
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    takeLoaded();
+    // A window opened before its pictures came in decodes what it lacks here.
+    load(Decode::Here);
     if (m_pixmap.isNull())
         return;
     QPainter painter(this);

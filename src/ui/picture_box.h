@@ -1,10 +1,9 @@
 // A built-in picture stretched to fill its box, decoded and scaled on another core before its
-// window first opens, or as it is first shown, ready by its first paint.
+// window first opens, or at its first paint.
 #pragma once
 
 #include "resources/picture_table.h"
 
-#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -17,29 +16,35 @@ public:
     PictureBox(pictures::Id picture, const QRect& box, QWidget* parent);
     ~PictureBox() override;
 
-    // Starts decoding and scaling at the pixel ratio the box has now, as its first show would;
-    // nothing if that has started already.
+    // Starts decoding and scaling on Qt's pool at the pixel ratio the box has now; nothing if
+    // that has started already. loaded() says when it is done.
     void startLoading();
-    // Whether the picture is decoded and scaled, ready to paint without waiting.
-    bool loaded() const;
-    // Turns the decoded picture into the one it paints, waiting for it if it is not ready yet.
-    void takeLoaded();
+    // Whether the picture is decoded and scaled at the box's pixel ratio, ready to paint.
+    bool isLoaded() const;
+
+signals:
+    // The picture is in, or found missing.
+    void loaded();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Takes its scaled copy from the one of that key, letting go of the one it had.
-    void shareScaled(const QString& key);
+    friend class ScaledPictures;
+    enum class Decode { OnPool, Here };
+    // Asks for the copy at the box's pixel ratio now, which it shares with every box of its
+    // file, size and pixel ratio: decoded where asked, unless it is there already or, on the
+    // pool, on its way.
+    void load(Decode where);
+    // The copy is in: shown from now on, null where the picture is missing.
+    void takePicture(const QPixmap& pixmap);
 
     pictures::Id m_picture;
-    QString m_path;      // the file being decoded
-    qreal m_scale = 1;   // the device pixel ratio it is decoded for
-    QString m_scaledKey; // the scaled copy it shares with every box of its file, size and ratio
+    QString m_path;      // the file it shows
+    qreal m_scale = 0;   // the device pixel ratio it is decoded for, 0 before it is asked for
+    QString m_scaledKey; // the scaled copy it shares
     QPixmap m_pixmap;
-    bool m_loadStarted = false;
-    bool m_taken = false;
+    bool m_loaded = false;
 };
 
 } // namespace emk

@@ -39,15 +39,4 @@ template <typename Work, typename Deliver> void runOnPool(Work work, Deliver del
 #endif
 }
 
-// Runs `work` on one of the pool's threads, which tells its result its own way; where Qt is built
-// without threads, here and now.
-template <typename Work> void runOnPool(Work work)
-{
-#if QT_CONFIG(thread)
-    QThreadPool::globalInstance()->start(std::move(work));
-#else
-    work();
-#endif
-}
-
 } // namespace emk

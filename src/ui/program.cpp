@@ -62,13 +62,15 @@ Program::Program()
     setIconOnceDecoded();
     m_mainMenu = std::make_unique<MainMenuWindow>();
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::puzzleRequested, m_mainMenu.get(),
-                     [this](int index) { openPuzzle(index); });
+                     [this](PuzzleId id) { openPuzzle(id); });
     QObject::connect(m_mainMenu.get(), &MainMenuWindow::aboutRequested, m_mainMenu.get(),
                      [this] { openAbout(); });
-    // The puzzles in the catalogue's order, then About.
-    m_preparation = new WindowPreparation(
-        kPuzzleCount + 1, [this](int window) -> Placement& { return build(window); },
-        m_mainMenu.get());
+    // The puzzles in the main menu's order, then About.
+    m_preparation = new WindowPreparation(m_mainMenu.get());
+    for (PuzzleId id : kPuzzleIds)
+        m_puzzles[id].turn =
+            m_preparation->add([this, id]() -> Placement& { return buildPuzzle(id); });
+    m_aboutTurn = m_preparation->add([this]() -> Placement& { return buildAbout(); });
 }
 
 Program::~Program() = default;
@@ -78,30 +80,32 @@ void Program::showMainMenu()
     m_mainMenu->placement().show();
 }
 
-Placement& Program::build(int window)
+Placement& Program::buildPuzzle(PuzzleId id)
 {
-    if (window == kPuzzleCount) {
-        m_about = std::make_unique<AboutWindow>();
-        return m_about->placement();
-    }
-    auto& puzzle = m_puzzles.at(static_cast<std::size_t>(window));
-    puzzle = std::make_unique<PuzzleWindow>(puzzleAt(window));
-    QObject::connect(puzzle.get(), &PuzzleWindow::solved, m_mainMenu.get(),
-                     [menu = m_mainMenu.get(), window] { menu->markSolved(window); });
-    return puzzle->placement();
+    auto& window = m_puzzles[id].window;
+    window = std::make_unique<PuzzleWindow>(id);
+    QObject::connect(window.get(), &PuzzleWindow::solved, m_mainMenu.get(),
+                     [menu = m_mainMenu.get(), id] { menu->markSolved(id); });
+    return window->placement();
 }
 
-void Program::openPuzzle(int index)
+Placement& Program::buildAbout()
 {
-    m_preparation->readyToOpen(index);
-    PuzzleWindow& window = *m_puzzles.at(static_cast<std::size_t>(index));
-    window.restart();
-    showModal(window.placement());
+    m_about = std::make_unique<AboutWindow>();
+    return m_about->placement();
+}
+
+void Program::openPuzzle(PuzzleId id)
+{
+    PuzzleSlot& puzzle = m_puzzles[id];
+    m_preparation->readyToOpen(puzzle.turn);
+    puzzle.window->restart();
+    showModal(puzzle.window->placement());
 }
 
 void Program::openAbout()
 {
-    m_preparation->readyToOpen(kPuzzleCount);
+    m_preparation->readyToOpen(m_aboutTurn);
     showModal(m_about->placement());
 }
 

@@ -2,13 +2,10 @@
 // looks at the menu or built at its first opening, whichever comes first, wired together.
 #pragma once
 
-#include "content/catalogue.h"
+#include "content/puzzle_id.h"
 #include "ui/window_preparation.h"
 
-#include <array>
 #include <memory>
-
-class QWidget;
 
 namespace emk {
 
@@ -32,19 +29,25 @@ public:
     void showMainMenu();
 
     // What a main-menu button does: the puzzle afresh, application-modal. A window is built
-    // once, ahead of its first opening or at it, and kept for the rest of the run. index: the
-    // puzzle's place in the catalogue.
-    void openPuzzle(int index);
+    // once, ahead of its first opening or at it, and kept for the rest of the run.
+    void openPuzzle(PuzzleId id);
     void openAbout();
 
     const WindowPreparation& preparation() const { return *m_preparation; }
 
 private:
-    Placement& build(int window);
+    struct PuzzleSlot {
+        std::unique_ptr<PuzzleWindow> window;
+        WindowPreparation::Turn turn{};
+    };
+
+    Placement& buildPuzzle(PuzzleId id);
+    Placement& buildAbout();
 
     std::unique_ptr<MainMenuWindow> m_mainMenu;
-    std::array<std::unique_ptr<PuzzleWindow>, kPuzzleCount> m_puzzles;
+    ByPuzzle<PuzzleSlot> m_puzzles;
     std::unique_ptr<AboutWindow> m_about;
+    WindowPreparation::Turn m_aboutTurn{};
     // Owned by the main menu, whose paint it watches.
     WindowPreparation* m_preparation = nullptr;
 };

@@ -185,17 +185,15 @@ void PuzzleWindow::closeEvent(QCloseEvent* event)
 
 void PuzzleWindow::restart()
 {
-    m_game.restart();
-    m_table->restarted();
+    m_table->restart();
     redraw();
 }
 
 void PuzzleWindow::press(int button)
 {
     const Game before = m_game;
-    const PressResult result = m_game.press(button);
+    const PressResult result = m_table->press(button);
     if (result != PressResult::Refused) {
-        m_table->pressed();
         // The pour buttons lock on a solve; the focus goes to the one thing left to press
         // rather than falling into the step table.
         if (result == PressResult::Solved)

@@ -50,6 +50,7 @@ private:
     void press(int button);
     void redraw();
 
+    // Pressed and restarted through the step table, which tells its view of each change.
     Game m_game;
     const PuzzleLayout& m_layout;
     const FamilyLayout& m_family;

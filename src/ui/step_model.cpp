@@ -1,17 +1,15 @@
 // Every text of the step table, made from the Game when the view asks for it; a press tells the
-// view of the one column it wrote.
+// view of the one column it wrote, a change of the whole table is a reset begun before it.
 #include "ui/step_model.h"
 
 #include "content/moves.h"
-#include "engine/game.h"
 #include "ui/text.h"
 
 namespace emk {
 
-StepModel::StepModel(const Game& game, QObject* parent)
+StepModel::StepModel(Game& game, QObject* parent)
     : QAbstractTableModel(parent)
     , m_game(game)
-    , m_shownColumns(game.writtenColumns())
 {
 }
 
@@ -31,7 +29,11 @@ QVariant StepModel::data(const QModelIndex& index, int role) const
     // every cell alike; a screen reader hears an unwritten one as empty.
     if (!index.isValid())
         return {};
-    const QString text = stepText(index.column() + 1, index.row() + 1);
+    const int step = index.column() + 1;
+    const QString text =
+        step > m_game.writtenColumns()
+            ? QString()
+            : QString::number(m_game.stepColumn(step)[static_cast<std::size_t>(index.row())]);
     if (role == Qt::AccessibleTextRole)
         return text.isEmpty() ? QStringLiteral("пусто") : text;
     if (role != Qt::DisplayRole && role != Qt::EditRole)
@@ -47,7 +49,7 @@ QVariant StepModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return orientation == Qt::Horizontal ? QString::number(section + 1)
-                                         : rowHeaderText(section + 1);
+                                         : qText(rowHeader(m_game.puzzle(), section));
 }
 
 Qt::ItemFlags StepModel::flags(const QModelIndex& index) const
@@ -55,35 +57,32 @@ Qt::ItemFlags StepModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
-void StepModel::pressed()
+PressResult StepModel::press(int button)
 {
-    const int written = m_game.writtenColumns();
-    if (written != m_shownColumns + 1) {
-        restarted();
-        return;
+    // The press is tried on a copy first: a press that fills the table starts it afresh, and
+    // the view must hear of that before the game changes.
+    Game pressed = m_game;
+    const PressResult result = pressed.press(button);
+    if (result == PressResult::Refused)
+        return result;
+    const int written = pressed.writtenColumns();
+    if (written == m_game.writtenColumns() + 1) {
+        m_game = pressed;
+        emit dataChanged(index(0, written - 1), index(rowCount() - 1, written - 1),
+                         {Qt::DisplayRole, Qt::EditRole});
+    } else {
+        beginResetModel();
+        m_game = pressed;
+        endResetModel();
     }
-    m_shownColumns = written;
-    emit dataChanged(index(0, written - 1), index(rowCount() - 1, written - 1),
-                     {Qt::DisplayRole, Qt::EditRole});
+    return result;
 }
 
-void StepModel::restarted()
+void StepModel::restart()
 {
     beginResetModel();
-    m_shownColumns = m_game.writtenColumns();
+    m_game.restart();
     endResetModel();
-}
-
-QString StepModel::stepText(int column, int row) const
-{
-    if (column > m_game.writtenColumns())
-        return QString();
-    return QString::number(m_game.stepColumn(column)[static_cast<std::size_t>(row - 1)]);
-}
-
-QString StepModel::rowHeaderText(int row) const
-{
-    return qText(rowHeader(m_game.puzzle(), row - 1));
 }
 
 } // namespace emk

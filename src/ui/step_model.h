@@ -1,23 +1,25 @@
-// The step table's model: a Game's written columns as Qt's table model, addressed by Qt as
-// (row, column) from 0 and by the design as (column, row) with row 0 and column 0 the headers.
+// The step table's model: a Game's written columns as Qt's table model, addressed as Qt
+// addresses it, (row, column) from 0: row r is vessel r, column c is step c + 1.
 #pragma once
+
+#include "engine/game.h"
 
 #include <QAbstractTableModel>
 
 namespace emk {
 
-class Game;
-
 class StepModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // The game stays the window's; the model only shows it.
-    StepModel(const Game& game, QObject* parent);
+    // The game stays the window's; its changes go through the model, which tells the view of
+    // each as Qt asks.
+    StepModel(Game& game, QObject* parent);
 
     const Game& game() const { return m_game; }
 
-    // Rows: the vessels; columns: steps 1 … 24. The headers are the design's row 0 and column 0.
+    // Rows: the vessels; columns: steps 1 … 24. The headers are the step numbers and the
+    // vessels' row headers.
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -26,19 +28,15 @@ public:
     // Selectable, never editable.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // What the game's last press wrote: one more column, or, where it filled the table without
-    // meeting the goal, a table started afresh.
-    void pressed();
-    // After the game's restart.
-    void restarted();
-
-    // A body cell as the game has it: column 1 … 24, row 1 … vessels; empty where unwritten.
-    QString stepText(int column, int row) const;
-    QString rowHeaderText(int row) const;
+    // The game's pour button: the view is told of the one column the press writes, of nothing
+    // when it is refused, and of a table started afresh when it fills the table without meeting
+    // the goal.
+    PressResult press(int button);
+    // The game's restart, a table started afresh.
+    void restart();
 
 private:
-    const Game& m_game;
-    int m_shownColumns; // the game's written columns as last told
+    Game& m_game;
 };
 
 } // namespace emk

@@ -2,7 +2,6 @@
 // and every text it shows or copies is the model's, made from the Game.
 #include "ui/step_table.h"
 
-#include "engine/game.h"
 #include "ui/look.h"
 #include "ui/spoken_announcement.h"
 #include "ui/spoken_texts.h"
@@ -32,7 +31,7 @@ void fixHeader(QHeaderView* header)
 
 } // namespace
 
-StepTable::StepTable(const Game& game, std::span<const int> stepColumnWidths, int rowHeaderWidth,
+StepTable::StepTable(Game& game, std::span<const int> stepColumnWidths, int rowHeaderWidth,
                      const QRect& box, QWidget* parent)
     : QTableView(parent)
     , m_model(new StepModel(game, this))
@@ -77,26 +76,26 @@ StepTable::StepTable(const Game& game, std::span<const int> stepColumnWidths, in
         vessels->resizeSection(row, rowHeight);
 }
 
-void StepTable::pressed()
+PressResult StepTable::press(int button)
 {
-    m_model->pressed();
+    return m_model->press(button);
 }
 
-void StepTable::restarted()
+void StepTable::restart()
 {
-    m_model->restarted();
+    m_model->restart();
 }
 
 PlanExtract StepTable::extract(const QList<int>& columns, const QList<int>& rows) const
 {
     PlanExtract plan;
     for (int column : columns)
-        plan.stepHeaders << QString::number(column);
+        plan.stepHeaders << m_model->headerData(column, Qt::Horizontal).toString();
     for (int row : rows) {
-        plan.rowHeaders << m_model->rowHeaderText(row);
+        plan.rowHeaders << m_model->headerData(row, Qt::Vertical).toString();
         QStringList cells;
         for (int column : columns)
-            cells << m_model->stepText(column, row);
+            cells << m_model->index(row, column).data().toString();
         plan.cells << cells;
     }
     return plan;
@@ -108,17 +107,17 @@ PlanExtract StepTable::planToCopy() const
     const QModelIndexList selected = selectedIndexes();
     if (selected.size() >= 2) {
         for (const QModelIndex& index : selected) {
-            if (!columns.contains(index.column() + 1))
-                columns << index.column() + 1;
-            if (!rows.contains(index.row() + 1))
-                rows << index.row() + 1;
+            if (!columns.contains(index.column()))
+                columns << index.column();
+            if (!rows.contains(index.row()))
+                rows << index.row();
         }
         std::sort(columns.begin(), columns.end());
         std::sort(rows.begin(), rows.end());
     } else {
-        for (int column = 1; column <= m_model->game().writtenColumns(); ++column)
+        for (int column = 0; column < m_model->game().writtenColumns(); ++column)
             columns << column;
-        for (int row = 1; row <= m_model->rowCount(); ++row)
+        for (int row = 0; row < m_model->rowCount(); ++row)
             rows << row;
     }
     return extract(columns, rows);
@@ -190,9 +189,8 @@ void StepTable::sayCurrentCell()
     const QModelIndex current = currentIndex();
     if (!m_announcement || !hasFocus() || !current.isValid())
         return;
-    const int column = current.column() + 1, row = current.row() + 1;
-    m_announcement->say(
-        spoken::cell(m_model->rowHeaderText(row), column, m_model->stepText(column, row)));
+    m_announcement->say(spoken::cell(m_model->headerData(current.row(), Qt::Vertical).toString(),
+                                     current.column() + 1, m_model->data(current).toString()));
 }
 
 void StepTable::keyPressEvent(QKeyEvent* event)

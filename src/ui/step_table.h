@@ -1,7 +1,8 @@
-// The step table StringGrid1: a view of a Game's written columns, addressed as (column, row)
-// with row 0 and column 0 the headers.
+// The step table StringGrid1: a view of a Game's written columns, through which the window
+// presses and restarts the game so that the view hears of each change.
 #pragma once
 
+#include "engine/game.h"
 #include "ui/plan_copy.h"
 
 #include <QTableView>
@@ -10,7 +11,6 @@
 
 namespace emk {
 
-class Game;
 class SpokenAnnouncement;
 class StepModel;
 
@@ -18,18 +18,17 @@ class StepTable : public QTableView {
     Q_OBJECT
 
 public:
-    // The row headers are the game's vessels; the game stays the window's, the table only
-    // shows it.
-    StepTable(const Game& game, std::span<const int> stepColumnWidths, int rowHeaderWidth,
+    // The row headers are the game's vessels; the game stays the window's.
+    StepTable(Game& game, std::span<const int> stepColumnWidths, int rowHeaderWidth,
               const QRect& box, QWidget* parent);
 
     // Where the current cell is said with its headers as the table is entered and as the
     // current cell moves to another row.
     void announceCellsThrough(SpokenAnnouncement* announcement);
 
-    // After each press the game took, and after each restart.
-    void pressed();
-    void restarted();
+    // The game's pour button 1 … 6 and its restart.
+    PressResult press(int button);
+    void restart();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,7 +46,7 @@ private:
     // What Ctrl+C and "Копировать" put on the clipboard: a selection of two or more cells with
     // their headers, otherwise every written column.
     PlanExtract planToCopy() const;
-    // Columns 1 … 24 and rows 1 … vessels, each with its header.
+    // The model's columns and rows, each with its header.
     PlanExtract extract(const QList<int>& columns, const QList<int>& rows) const;
     void copyPlan() const;
     // Ctrl+A: the written columns.

@@ -1,35 +1,27 @@
-// The preparation's steps, each short, queued one at a time behind whatever input is waiting.
+// The preparation's jobs, each short, run a few at a time behind whatever input is waiting.
 #include "ui/window_preparation.h"
 
+#include "platform/runtime_start.h"
 #include "ui/memo_box.h"
 #include "ui/picture_box.h"
 #include "ui/placement.h"
 
 #include <QBackingStore>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
-#include <QMoveEvent>
 #include <QPainter>
-#include <QResizeEvent>
 
 #include <algorithm>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace emk {
 namespace {
 
-// Small controls are painted a few to a step, and a backing store written a few rows to a step,
-// for as long as this at most, unless one control alone takes longer.
-constexpr qint64 kPaintingNanoseconds = 500'000;
-// A window's backing store is written this many rows at a time.
+// A turn runs jobs for as long as this, and then the one it started last to its end: input that
+// comes meanwhile waits no longer than that.
+constexpr qint64 kTurnNanoseconds = 1'000'000;
+// A window's backing store is written this many rows to a job.
 constexpr int kStoreRows = 32;
-// While a picture decodes on another core there is nothing to do here but look again.
-constexpr int kPictureWaitMs = 1;
 
 // Hidden until there is something to show, as an empty level bar or a scroll bar that is never
 // needed, itself or inside such a control.
@@ -43,46 +35,19 @@ bool keptHidden(const QWidget* control, const QWidget* window)
     return false;
 }
 
-// A hidden widget keeps its geometry's events until it is shown or rendered. Rendering sends
-// them as if the window were on screen, and a control that shows a child in answer (a table
-// its scroll bar) would then give the hidden window a native window before it is placed, which
-// opens it away from its place. So they are sent here, while the window is plainly hidden;
-// answering them may set more.
-void settleGeometry(QWidget* window)
-{
-    for (bool pending = true; pending;) {
-        pending = false;
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
-            if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
-                widget->setAttribute(Qt::WA_PendingMoveEvent, false);
-                QMoveEvent move(widget->pos(), QPoint());
-                QCoreApplication::sendEvent(widget, &move);
-                pending = true;
-            }
-            if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
-                widget->setAttribute(Qt::WA_PendingResizeEvent, false);
-                QResizeEvent resize(widget->size(), QSize());
-                QCoreApplication::sendEvent(widget, &resize);
-                pending = true;
-            }
-        }
-    }
-}
-
-// Polished, its story fitted to its box and its geometry settled: what a window needs before
-// anything of it is painted, ahead of its opening or at it.
+// Polished and its story fitted to its box: what a window needs before anything of it is
+// painted, ahead of its opening or at it.
 void fitText(QWidget* window)
 {
     window->ensurePolished();
     for (MemoBox* text : window->findChildren<MemoBox*>())
         text->fitPendingLines();
-    settleGeometry(window);
 }
 
 // Painting a control once off screen makes what its first paint on screen would: the glyphs of
 // its texts at its fonts, its text layouts, the style's drawings of its frames. Each control is
-// painted without its children, which are painted at steps of their own: a table's cells, its
-// headers and its scroll bar each take a while.
+// painted without its children, which have jobs of their own: a table's cells, its headers and
+// its scroll bar each take a while.
 void paintOffScreen(QWidget* control)
 {
     const qreal ratio = control->devicePixelRatioF();
@@ -96,47 +61,38 @@ void paintOffScreen(QWidget* control)
 
 // The system hands a backing store's memory over page by page as it is first written, which
 // on a first opening takes as long as the paint itself. Written here with the window's
-// background, a few rows a step, it is all handed over before the opening, whose paint covers
-// every pixel of it before anything is shown. Returns whether the whole store is written.
-bool writeStore(QWidget* window, int& written)
+// background, it is all handed over before the opening, whose paint covers every pixel of it
+// before anything is shown.
+void writeStore(QWidget* window, int firstRow)
 {
     QBackingStore* store = window->backingStore();
     if (!store)
-        return true;
+        return;
     const QSize size = store->size();
-    const QColor background = window->palette().color(QPalette::Window);
-    QElapsedTimer writing;
-    writing.start();
-    while (written < size.height() && writing.nsecsElapsed() < kPaintingNanoseconds) {
-        const QRect rows(0, written, size.width(), std::min(kStoreRows, size.height() - written));
-        store->beginPaint(rows);
-        if (QPaintDevice* device = store->paintDevice()) {
-            QPainter painter(device);
-            painter.fillRect(rows, background);
-        }
-        store->endPaint();
-        written += rows.height();
+    const QRect rows(0, firstRow, size.width(), std::min(kStoreRows, size.height() - firstRow));
+    store->beginPaint(rows);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.fillRect(rows, window->palette().color(QPalette::Window));
     }
-    return written >= size.height();
+    store->endPaint();
 }
 
 } // namespace
 
-WindowPreparation::WindowPreparation(int windowCount, Build build, QWidget* mainMenu)
+WindowPreparation::WindowPreparation(QWidget* mainMenu)
     : QObject(mainMenu)
-    , m_build(std::move(build))
-    , m_windows(static_cast<std::size_t>(windowCount))
 {
     setObjectName(QStringLiteral("windowPreparation"));
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &WindowPreparation::step);
+    connect(&m_timer, &QTimer::timeout, this, &WindowPreparation::runJobs);
     mainMenu->installEventFilter(this);
 }
 
 bool WindowPreparation::eventFilter(QObject* watched, QEvent* event)
 {
     // The main menu's frame goes to the screen once every control of it is painted, before the
-    // event loop turns again and the first step runs.
+    // event loop turns again and the first job runs.
     if (event->type() == QEvent::Paint && !m_started) {
         watched->removeEventFilter(this);
         start();
@@ -144,139 +100,144 @@ bool WindowPreparation::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+WindowPreparation::Turn WindowPreparation::add(Build build)
+{
+    m_builds.push_back(std::move(build));
+    m_placements.push_back(nullptr);
+    return Turn{m_builds.size() - 1};
+}
+
 void WindowPreparation::start()
 {
     m_started = true;
-#if defined(__GLIBC__)
-    // A picture decodes at its full size on a pool thread before it is scaled to its box. Left
-    // to itself, glibc raises the size from which it maps such blocks of their own to the
-    // largest one freed so far, and keeps every later one in that thread's heap once freed: the
-    // preparation, which decodes every window's pictures, would hold some 6 MiB it no longer
-    // uses. A fixed size gives each such block back as it is freed. Start-up, which allocates
-    // in large blocks too, is over by now.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-    skipFinishedWindows();
-    if (isFinished())
+    // Start-up, which allocates in large blocks too, is over by now; the pictures' decoding
+    // is not.
+    giveBackLargeBlocks();
+    for (int window = 0; window < int(m_placements.size()); ++window)
+        if (!m_placements[std::size_t(window)])
+            m_jobs.push_back({window, Kind::Build, nullptr, 0});
+    if (m_jobs.empty())
         emit finished();
     else
+        schedule();
+}
+
+void WindowPreparation::schedule()
+{
+    if (!m_jobs.empty() && m_awaitedWindow < 0)
         m_timer.start(0);
 }
 
-void WindowPreparation::step()
+void WindowPreparation::runJobs()
 {
-    skipFinishedWindows();
-    if (isFinished())
-        return;
-    ++m_stepsTaken;
-    const bool waitForPicture = advance(static_cast<int>(m_next));
-    skipFinishedWindows();
-    if (isFinished())
+    QElapsedTimer turn;
+    turn.start();
+    while (!m_jobs.empty() && m_awaitedWindow < 0 && turn.nsecsElapsed() < kTurnNanoseconds) {
+        const Job job = m_jobs.front();
+        m_jobs.pop_front();
+        ++m_jobsDone;
+        if (run(job))
+            m_awaitedWindow = job.window;
+    }
+    if (m_jobs.empty())
         emit finished();
     else
-        m_timer.start(waitForPicture ? kPictureWaitMs : 0);
+        schedule();
 }
 
-void WindowPreparation::skipFinishedWindows()
+bool WindowPreparation::run(const Job& job)
 {
-    while (m_next < m_windows.size() && m_windows[m_next].stage == Stage::Done)
-        ++m_next;
-}
-
-void WindowPreparation::build(Window& window, int number)
-{
-    window.placement = &m_build(number);
-    window.widget = window.placement->window();
-    window.stage = Stage::FitText;
-}
-
-bool WindowPreparation::advance(int number)
-{
-    Window& window = m_windows[static_cast<std::size_t>(number)];
-    if (window.stage != Stage::Build && !window.widget) {
-        window.stage = Stage::Done;
+    Placement* placement = m_placements[std::size_t(job.window)];
+    switch (job.kind) {
+    case Kind::Build:
+        build(job.window);
+        m_jobs.push_front({job.window, Kind::Place, nullptr, 0});
+        return false;
+    case Kind::Place: {
+        QWidget* window = placement->window();
+        fitText(window);
+        // Placed before anything of it is painted: the paint sends the geometry events a hidden
+        // window keeps, and a control may show a child in answer (a table its scroll bar),
+        // which would make the window's native window wherever it stands.
+        placement->placeAhead();
+        if (QBackingStore* store = window->backingStore())
+            store->resize(window->size());
+        const std::vector<Job> next = jobsOnceCreated(job.window);
+        m_jobs.insert(m_jobs.begin(), next.begin(), next.end());
         return false;
     }
-    switch (window.stage) {
-    case Stage::Build:
-        build(window, number);
-        break;
-    case Stage::FitText:
-        fitText(window.widget);
-        window.stage = Stage::StartPictures;
-        break;
-    case Stage::StartPictures:
+    case Kind::Picture: {
+        auto* picture = static_cast<PictureBox*>(job.control.data());
+        if (!picture)
+            return false;
         // One picture at a time, so that only one is ever held at full size while it decodes.
-        for (PictureBox* picture : window.widget->findChildren<PictureBox*>())
-            window.pictures << picture;
-        window.stage = Stage::AwaitPictures;
-        [[fallthrough]];
-    case Stage::AwaitPictures:
-        while (!window.pictures.isEmpty()) {
-            PictureBox* picture = window.pictures.first();
-            if (!picture) {
-                window.pictures.removeFirst();
-                continue;
-            }
-            picture->startLoading();
-            if (!picture->loaded())
-                return true;
-            picture->takeLoaded();
-            window.pictures.removeFirst();
-        }
-        for (QWidget* control : window.widget->findChildren<QWidget*>())
-            if (!keptHidden(control, window.widget))
-                window.unpainted << control;
-        window.stage = Stage::Paint;
-        break;
-    case Stage::Paint: {
-        QElapsedTimer painting;
-        painting.start();
-        do {
-            QWidget* control = window.unpainted.isEmpty() ? nullptr : window.unpainted.takeFirst();
-            if (control)
-                paintOffScreen(control);
-        } while (!window.unpainted.isEmpty() && painting.nsecsElapsed() < kPaintingNanoseconds);
-        if (window.unpainted.isEmpty())
-            window.stage = Stage::Place;
-        break;
+        picture->startLoading();
+        if (picture->isLoaded())
+            return false;
+        connect(
+            picture, &PictureBox::loaded, this,
+            [this, window = job.window] {
+                if (m_awaitedWindow == window) {
+                    m_awaitedWindow = -1;
+                    schedule();
+                }
+            },
+            Qt::SingleShotConnection);
+        return true;
     }
-    case Stage::Place:
-        window.placement->placeAhead();
-        if (QBackingStore* store = window.widget->backingStore())
-            store->resize(window.widget->size());
-        window.stage = Stage::Store;
-        break;
-    case Stage::Store:
-        if (writeStore(window.widget, window.storeWritten))
-            window.stage = Stage::Done;
-        break;
-    case Stage::Done:
-        break;
+    case Kind::Paint:
+        if (job.control && !keptHidden(job.control, placement->window()))
+            paintOffScreen(job.control);
+        return false;
+    case Kind::Store:
+        writeStore(placement->window(), job.firstRow);
+        return false;
     }
     return false;
 }
 
-QWidget* WindowPreparation::readyToOpen(int number)
+void WindowPreparation::build(int window)
 {
-    Window& window = m_windows.at(static_cast<std::size_t>(number));
-    if (window.stage == Stage::Build)
-        build(window, number);
-    if (window.stage == Stage::FitText)
-        fitText(window.widget);
-    // The pictures' decoding starts as the window is shown, and the show paints it.
-    window.pictures.clear();
-    window.unpainted.clear();
-    window.stage = Stage::Done;
-    QWidget* widget = window.widget;
-    if (m_started && !isFinished()) {
-        skipFinishedWindows();
-        if (isFinished()) {
-            m_timer.stop();
-            emit finished();
-        }
+    m_placements[std::size_t(window)] = &m_builds[std::size_t(window)]();
+}
+
+std::vector<WindowPreparation::Job> WindowPreparation::jobsOnceCreated(int window) const
+{
+    QWidget* widget = m_placements[std::size_t(window)]->window();
+    std::vector<Job> jobs;
+    for (PictureBox* picture : widget->findChildren<PictureBox*>())
+        jobs.push_back({window, Kind::Picture, picture, 0});
+    for (QWidget* control : widget->findChildren<QWidget*>())
+        jobs.push_back({window, Kind::Paint, control, 0});
+    const QBackingStore* store = widget->backingStore();
+    for (int row = 0; store && row < store->size().height(); row += kStoreRows)
+        jobs.push_back({window, Kind::Store, nullptr, row});
+    return jobs;
+}
+
+void WindowPreparation::readyToOpen(Turn turn)
+{
+    const int number = int(turn);
+    if (!m_placements[std::size_t(number)])
+        build(number);
+    fitText(m_placements[std::size_t(number)]->window());
+    drop(number);
+}
+
+void WindowPreparation::drop(int window)
+{
+    const bool wasFinished = isFinished();
+    std::erase_if(m_jobs, [window](const Job& job) { return job.window == window; });
+    if (m_awaitedWindow == window)
+        m_awaitedWindow = -1;
+    if (!m_started || wasFinished)
+        return;
+    if (m_jobs.empty()) {
+        m_timer.stop();
+        emit finished();
+    } else {
+        schedule();
     }
-    return widget;
 }
 
 } // namespace emk

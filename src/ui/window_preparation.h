@@ -1,47 +1,52 @@
-// Readies the windows the main menu opens while the program waits for the pupil, one short step
-// per turn of the event loop, so that each first opening costs what a later one does.
+// Readies the windows the main menu opens while the program waits for the pupil: a queue of
+// small jobs, a few to each turn of the event loop, so that a first opening has little more to
+// do than a later one.
 #pragma once
 
-#include <QList>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <vector>
 
 namespace emk {
 
-class PictureBox;
 class Placement;
 
-// Starts after the main menu's first frame. Each window is built, its text fitted, its pictures
-// decoded and scaled at its pixel ratio, and its controls painted once off screen, so that the
-// glyphs and the text layouts are made; then its native window is made where it will open, and
-// its backing store, whose memory the system hands over page by page as it is first written,
-// is written once. Each step is one turn of the event loop, and a click that comes meanwhile is
-// handled at the end of the step. The windows stay hidden; an opening shows each as it would
-// have shown one just built.
+// Starts after the main menu's first frame. Each window in turn is built; polished, its story
+// fitted, and its native window made where it will open; its pictures decoded and scaled on
+// Qt's pool at its pixel ratio, one at a time; each of its controls painted once off screen,
+// which makes the glyphs, text layouts and style drawings its first paint uses; and its
+// backing store, whose memory the system hands over page by page as it is first written,
+// written once. One zero-time timer runs the jobs in order, as many to a turn as fit in a short
+// budget, and waits while a picture decodes until the picture says it is in. The windows stay
+// hidden; an opening shows each as it would show one just built.
 class WindowPreparation : public QObject {
     Q_OBJECT
 
 public:
-    // Builds window `number` (0 … count − 1), which the caller keeps, and gives its placement;
-    // called once for each.
-    using Build = std::function<Placement&(int number)>;
+    // Builds the window, which the caller keeps, and gives its placement; called once.
+    using Build = std::function<Placement&()>;
+    // A window's place in the order of preparation.
+    enum class Turn : std::size_t {};
 
     // A child of the main menu, which it waits to see painted.
-    WindowPreparation(int windowCount, Build build, QWidget* mainMenu);
+    explicit WindowPreparation(QWidget* mainMenu);
 
-    // The window built, with the steps it still lacks done now, short of what its opening does
-    // anyway: decoding waits for no picture and nothing is painted. Its preparation ends here.
-    QWidget* readyToOpen(int number);
+    // The window is prepared after those added before it.
+    Turn add(Build build);
 
-    bool isFinished() const { return m_next >= m_windows.size(); }
-    // How many steps have run so far.
-    int stepsTaken() const { return m_stepsTaken; }
+    // The window about to open: built now if it was not, polished and its story fitted; the
+    // rest of its jobs are dropped, for its show does them (its pictures decode at its first
+    // paint).
+    void readyToOpen(Turn turn);
+
+    bool isFinished() const { return m_started && m_jobs.empty(); }
+    // How many jobs have run so far.
+    int jobsDone() const { return m_jobsDone; }
 
 signals:
     // Every window prepared, or opened before it was.
@@ -51,31 +56,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Stage { Build, FitText, StartPictures, AwaitPictures, Paint, Place, Store, Done };
-
-    struct Window {
-        QPointer<QWidget> widget;
-        Placement* placement = nullptr;
-        Stage stage = Stage::Build;
-        QList<QPointer<PictureBox>> pictures;
-        // The controls still to paint, each at a step of its own.
-        QList<QPointer<QWidget>> unpainted;
-        // How far down the backing store has been written.
-        int storeWritten = 0;
+    enum class Kind { Build, Place, Picture, Paint, Store };
+    struct Job {
+        int window;
+        Kind kind;
+        QPointer<QWidget> control; // the picture or control, for those jobs
+        int firstRow = 0;          // the store's rows written, for that job
     };
 
     void start();
-    void step();
-    // Runs the next step of the window; returns whether the next one must wait for a picture.
-    bool advance(int number);
-    void build(Window& window, int number);
-    void skipFinishedWindows();
+    void runJobs();
+    // Runs the job; returns whether the queue must wait for a picture.
+    bool run(const Job& job);
+    void build(int window);
+    // The jobs that follow a window's placing, once its controls are all there.
+    std::vector<Job> jobsOnceCreated(int window) const;
+    void drop(int window);
+    void schedule();
 
-    Build m_build;
-    std::vector<Window> m_windows;
-    std::size_t m_next = 0; // the first window not prepared yet
+    std::vector<Build> m_builds;
+    std::vector<Placement*> m_placements; // null until the window is built
+    std::deque<Job> m_jobs;
     QTimer m_timer;
-    int m_stepsTaken = 0;
+    int m_awaitedWindow = -1; // the window whose picture decodes now
+    int m_jobsDone = 0;
     bool m_started = false;
 };
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The browser page's figures: its transfer size as servers send it, and the time from navigation
 to the main menu's first frame in Debian's chromium from 127.0.0.1, quiet and beside two busy
 loops.

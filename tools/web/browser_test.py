@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Plays the browser page in Debian's chromium, headless, as a pupil would, and reads its pixels.
 
 usage: tools/web/browser_test.py PAGE_DIR PLAN_JSON [SHOTS_DIR]
@@ -135,7 +135,8 @@ class Page:
 
     def shoot(self, window, name, shots):
         if shots:
-            x, y, w, h = (round(v) for v in window["frame"])
+            # The client area, as ./dev shots grabs it, so that the two lie side by side.
+            x, y, w, h = (round(v) for v in window["client"])
             self.browser.screenshot().crop((x, y, x + w, y + h)).save(
                 os.path.join(shots, name + ".png"))
 

@@ -22,7 +22,9 @@ configure_args=(
     -static -release -optimize-size -opensource -confirm-license
     -nomake examples -nomake tests
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz
-    -no-opengl -no-feature-vulkan
+    # No -no-opengl: the wasm platform draws every window through its backing store, which Qt
+    # builds only with OpenGL (WebGL in the browser).
+    -no-feature-vulkan
     -no-dbus -no-icu -no-feature-fontconfig
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Opens the browser page in Debian's firefox-esr, headless, driven over its Marionette protocol,
 waits for the main menu and writes a screenshot of the page.
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Serves the browser page on 127.0.0.1 as a plain static web server would, for a try.
 
 usage: tools/web/serve.py [DIR] [PORT]   (DIR: packages/web; PORT: 8026)

@@ -80,7 +80,9 @@ pristine_root() {
 
 # ROOT: a fresh root named $3 of release $1 and variant $2, with this machine's mirrors for that
 # release, /proc, the devices as a slave copy (so that nothing done inside reaches the machine's
-# own) and the cache's archives folder, which keeps the packages apt fetches between jobs.
+# own), and the packages apt fetched in earlier jobs of that release, linked from the cache's
+# archives folder into the root's own: apt locks its archives folder, and a folder shared by
+# roots in use at once would make one's apt fail.
 fresh_root() {
     local archives=$ROOTS_DIR/$1-archives
     if [ $# -ne 3 ] || [ -z "$3" ]; then
@@ -90,7 +92,8 @@ fresh_root() {
     ensure_packages "${ROOT_PACKAGES[@]}"
     pristine_root "$1" "$2"
     ROOT=$ROOTS_DIR/$3
-    as_root mkdir -p "$archives/partial"
+    ROOT_RELEASE=$1
+    as_root mkdir -p "$archives"
     # A run that was killed may have left the root's mounts in place.
     unmount_root "$ROOT"
     remove_folder --as-root "$ROOT"
@@ -102,11 +105,20 @@ fresh_root() {
     as_root mount -t proc proc "$ROOT/proc"
     as_root mount --rbind /dev "$ROOT/dev"
     as_root mount --make-rslave "$ROOT/dev"
-    as_root mount --bind "$archives" "$ROOT/var/cache/apt/archives"
+    as_root find "$archives" -maxdepth 1 -name '*.deb' \
+        -exec cp -n -l -t "$ROOT/var/cache/apt/archives/" {} +
+}
+
+# The packages apt fetched into ROOT, linked into the cache's archives folder of its release
+# for later roots, beside those it has.
+keep_fetched_packages() {
+    as_root find "$ROOT/var/cache/apt/archives" -maxdepth 1 -name '*.deb' \
+        -exec cp -n -l -t "$ROOTS_DIR/$ROOT_RELEASE-archives/" {} +
 }
 
 remove_root() {
     unmount_root "$ROOT"
+    keep_fetched_packages
     remove_folder --as-root "$ROOT"
 }
 
