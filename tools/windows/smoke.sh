@@ -428,6 +428,7 @@ if [ -n "$setup" ]; then
     report "uninstall.exe /S" "exit code 0 before the removal; after it, and a restart, drive C: and the registry as before but for the empty folder ${copies[*]:-}"
 
     fresh_prefix read-only-drive
+    # Smaller than the program, too: a folder that cannot be written says so first.
     tmpfs_drive r 16m Программы
     as_root mount -o remount,ro "$drive"
     expect_refused "$exit_folder_not_writable" "R:\\$menu_title" "$drive"
