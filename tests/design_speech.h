@@ -70,13 +70,16 @@ inline QString emptyRefusalSaid(int vessel)
     return QStringLiteral("Так нельзя: ") + kVesselLetters[vessel] + QStringLiteral(" пуст.");
 }
 
+// An empty step-table cell.
+inline const QString kEmptyCellSaid = QStringLiteral("пусто");
+
 // A step-table cell with its vessel's row header and its step.
 inline QString cellSaid(const RulesOracle& game, int column, int row)
 {
     const QString litres = game.cell(column, row);
     return game.puzzle().vessels[row - 1].rowHeader + QStringLiteral(", шаг ") +
            QString::number(column) + QStringLiteral(": ") +
-           (litres.isEmpty() ? QStringLiteral("пусто") : litres);
+           (litres.isEmpty() ? kEmptyCellSaid : litres);
 }
 
 } // namespace design

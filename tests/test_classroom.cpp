@@ -375,6 +375,47 @@ private slots:
         QCOMPARE(columnHeader, QStringLiteral("шаг 1"));
     }
 
+    // A screen reader that asks for the cell at the table's corners, on its frame and its
+    // headers' corner, to learn which cells are in view, finds the first step of the first
+    // vessel and a step of the last one; a point on a cell gives that cell.
+    void tableCornersGiveTheCellsInView_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("two vessels") << int(fixture::Honey);
+        QTest::newRow("three vessels") << int(fixture::Milk);
+    }
+    void tableCornersGiveTheCellsInView()
+    {
+        QFETCH(int, index);
+        QWidget* window = ui::openPuzzle(index);
+        QWidget* table = ui::stepTable(window);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(face && face->tableInterface());
+        const QRect box = face->rect();
+        const auto cellAt = [&](QPoint point) {
+            QAccessibleInterface* cell = face->childAt(point.x(), point.y());
+            return cell ? cell->tableCellInterface() : nullptr;
+        };
+        QAccessibleTableCellInterface* first = cellAt(box.topLeft() + QPoint(1, 1));
+        QVERIFY(first);
+        QCOMPARE(first->rowIndex(), 0);
+        QCOMPARE(first->columnIndex(), 0);
+        const int vessels = int(design::puzzle(index).vessels.size());
+        QAccessibleTableCellInterface* last = cellAt(box.bottomRight() - QPoint(1, 1));
+        QVERIFY(last);
+        QCOMPARE(last->rowIndex(), vessels - 1);
+        QAccessibleInterface* lastCell =
+            face->tableInterface()->cellAt(last->rowIndex(), last->columnIndex());
+        QVERIFY(lastCell && box.intersects(lastCell->rect()));
+        // A point well inside the second vessel's first step.
+        QAccessibleInterface* second = face->tableInterface()->cellAt(1, 0);
+        QVERIFY(second);
+        QAccessibleTableCellInterface* hit = cellAt(second->rect().center());
+        QVERIFY(hit);
+        QCOMPARE(hit->rowIndex(), 1);
+        QCOMPARE(hit->columnIndex(), 0);
+    }
+
     // A window moves just enough for its frame to be whole on a small screen, and not at all
     // where it fits.
     void windowsStayWholeOnSmallScreens_data()

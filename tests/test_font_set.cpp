@@ -103,6 +103,21 @@ public:
         return named;
     }
 
+    // The system's description of the font in the file at the index, if it has the font.
+    FcPattern* describing(const FcChar8* file, int index) const
+    {
+        FcFontSet* fonts = FcConfigGetFonts(m_config, FcSetSystem);
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+            FcChar8* itsFile = nullptr;
+            int itsIndex = 0;
+            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &itsFile) == FcResultMatch &&
+                FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &itsIndex) == FcResultMatch &&
+                FcStrCmp(itsFile, file) == 0 && itsIndex == index)
+                return fonts->fonts[i];
+        }
+        return nullptr;
+    }
+
 private:
     FcConfig* m_config;
 };
@@ -112,6 +127,27 @@ const QStringList kArialMetricFamilies = {
     QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
 // A character outside every face drawn in Arial's metrics, which DejaVu Sans has.
 constexpr char32_t kOutsideTheDesign = 0x1F600; // 😀
+
+// The first property the two descriptions of a font tell apart, empty if none: each value of
+// each property read through fontconfig as any program reads it.
+QString describedDifferently(FcPattern* held, FcPattern* system)
+{
+    if (FcPatternObjectCount(held) != FcPatternObjectCount(system))
+        return QStringLiteral("the number of properties");
+    FcPatternIter property;
+    FcPatternIterStart(system, &property);
+    do {
+        const char* object = FcPatternIterGetObject(system, &property);
+        for (int k = 0; k < FcPatternIterValueCount(system, &property); ++k) {
+            FcValue ours, theirs;
+            if (FcPatternGet(held, object, k, &ours) != FcResultMatch ||
+                FcPatternGet(system, object, k, &theirs) != FcResultMatch ||
+                !FcValueEqual(ours, theirs))
+                return QString::fromLatin1(object);
+        }
+    } while (FcPatternIterNext(system, &property));
+    return {};
+}
 
 QMenuBar* menuBar()
 {
@@ -168,6 +204,25 @@ private slots:
         QFETCH(QString, family);
         QFETCH(bool, held);
         QCOMPARE(QFontDatabase::families().contains(family, Qt::CaseInsensitive), held);
+    }
+
+    // Each font the program holds is described as fontconfig describes it to any program: its
+    // names, style, languages and every character it draws.
+    void heldFontsDescribedAsTheSystemDoes()
+    {
+        FcFontSet* held = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+        QVERIFY(held);
+        if (m_system.familiesWith().isEmpty())
+            QCOMPARE(held->nfont, 0);
+        for (int i = 0; i < held->nfont; ++i) {
+            FcChar8* file = nullptr;
+            int index = 0;
+            QCOMPARE(FcPatternGetString(held->fonts[i], FC_FILE, 0, &file), FcResultMatch);
+            QCOMPARE(FcPatternGetInteger(held->fonts[i], FC_INDEX, 0, &index), FcResultMatch);
+            FcPattern* system = m_system.describing(file, index);
+            QVERIFY2(system, reinterpret_cast<const char*>(file));
+            QCOMPARE(describedDifferently(held->fonts[i], system), QString());
+        }
     }
 
     void designedFaceResolved()

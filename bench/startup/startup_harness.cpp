@@ -1,8 +1,8 @@
 // Bench-only: starts Xvfb and a session bus, runs the program, the bare window and the main menu
 // alone in turns, on each font set it is given, and prints their start-up and peak memory, the
 // program's against the main menu alone and against itself on the other font set beside the
-// goals, and against a peer program timed from outside; then the windows' preparation after the
-// first frame, then the timings measured inside the program.
+// goals, and against a peer program timed from outside; then, on each font set, the windows'
+// preparation after the first frame and the timings measured inside the program.
 #include "mapped_window.h"
 #include "processes.h"
 #include "report_table.h"
@@ -162,6 +162,49 @@ std::string makeRuntimeDirectory()
     return path;
 }
 
+// The preparation: how long it takes, what memory it leaves, and how long input waits
+// meanwhile; then a click at a moment drawn from that time, on a button drawn at random; then
+// whole lessons, every puzzle opened and played, About opened. Prints them; false if a run
+// failed.
+bool measureInside(const std::string& program, const Sample& menu, int runs, int rounds)
+{
+    bench::Preparation preparation;
+    for (int i = 0; i < runs; ++i) {
+        const bench::Run run = bench::runChild({program, "--until-prepared"});
+        if (!run.ok || !bench::readPreparation(run.output, preparation))
+            return false;
+        preparation.peakRssMiB.push_back(run.peakRssMiB);
+        preparation.cpuMs.push_back(run.cpuMs);
+    }
+    std::mt19937 random(20261217);
+    const double preparing = bench::median(preparation.preparedMs);
+    std::uniform_real_distribution<double> moment(0, preparing);
+    std::uniform_int_distribution<int> button(0, 7);
+    for (int i = 0; i < runs; ++i) {
+        const bench::Run run = bench::runChild(
+            {program, "--click-at", std::to_string(static_cast<long>(moment(random) * 1000)),
+             std::to_string(button(random))});
+        if (!run.ok || !bench::readClick(run.output, preparation))
+            return false;
+    }
+    bench::printPreparation(preparation, bench::median(menu.peakRssMiB));
+    if (rounds == 0)
+        return true;
+    // A first opening happens once a process; several processes give the median more of them.
+    std::string output;
+    std::vector<double> lessonPeakRssMiB;
+    for (int i = 0; i < std::max(1, runs / 4); ++i) {
+        const bench::Run run = bench::runChild({program, "--interact", std::to_string(rounds)});
+        if (!run.ok)
+            return false;
+        output += run.output;
+        lessonPeakRssMiB.push_back(run.peakRssMiB);
+    }
+    bench::printInteraction(output, rounds, lessonPeakRssMiB,
+                            bench::median(preparation.peakRssMiB));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -261,51 +304,20 @@ int main(int argc, char** argv)
                 printAgainstPeer(set, peerName);
         std::fflush(stdout);
     }
-    // The rest on the first font set.
-    fontSets.front().use();
-    const Sample& menu = fontSets.front().menu;
-    // The preparation: how long it takes, what memory it leaves, and how long input waits
-    // meanwhile; then a click at a moment drawn from that time, on a button drawn at random.
-    bench::Preparation preparation;
-    for (int i = 0; ok && i < runs; ++i) {
-        const bench::Run run = bench::runChild({program, "--until-prepared"});
-        ok = run.ok && bench::readPreparation(run.output, preparation);
-        preparation.peakRssMiB.push_back(run.peakRssMiB);
-        preparation.cpuMs.push_back(run.cpuMs);
-    }
-    std::mt19937 random(20261217);
-    const double preparing = bench::median(preparation.preparedMs);
-    std::uniform_real_distribution<double> moment(0, preparing);
-    std::uniform_int_distribution<int> button(0, 7);
-    for (int i = 0; ok && i < runs; ++i) {
-        const bench::Run run = bench::runChild(
-            {program, "--click-at", std::to_string(static_cast<long>(moment(random) * 1000)),
-             std::to_string(button(random))});
-        ok = run.ok && bench::readClick(run.output, preparation);
-    }
-    if (ok)
-        bench::printPreparation(preparation, bench::median(menu.peakRssMiB));
-
-    // A first opening happens once a process; several processes give the median more of them.
-    // Each such process is a whole lesson: every puzzle opened and played, About opened.
-    bench::Run interaction;
-    interaction.ok = true;
-    std::vector<double> lessonPeakRssMiB;
-    const int interactionRuns = std::max(1, runs / 4);
-    for (int i = 0; ok && rounds > 0 && interaction.ok && i < interactionRuns; ++i) {
-        const bench::Run run = bench::runChild({program, "--interact", std::to_string(rounds)});
-        interaction.ok = run.ok;
-        interaction.output += run.output;
-        lessonPeakRssMiB.push_back(run.peakRssMiB);
+    // Inside the program, on each font set in turn: the preparation, and the openings of a
+    // whole lesson, where a first opening's time goes beside a later one's.
+    for (const FontSet& set : fontSets) {
+        if (!ok)
+            break;
+        set.use();
+        if (fontSets.size() > 1)
+            std::printf("\n\nInside the program, on %s:\n", set.name.c_str());
+        ok = measureInside(program, set.menu, runs, rounds);
+        std::fflush(stdout);
     }
     bus.stop();
     display.stop();
     if (!runtimeDirectory.empty())
         rmdir(runtimeDirectory.c_str());
-    if (!ok || (rounds > 0 && !interaction.ok))
-        return 1;
-    if (rounds > 0)
-        bench::printInteraction(interaction.output, rounds, lessonPeakRssMiB,
-                                bench::median(preparation.peakRssMiB));
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -36,14 +36,41 @@ PatternPtr familyRequest(FcConfig* config, const std::string& family)
     return pattern;
 }
 
-// A family's name as fontconfig compares names: blanks and ASCII case ignored.
-std::string comparable(const char* family)
+// A family's name as fontconfig compares names: blanks and ASCII case ignored. Written into
+// the given string, whose storage a pass over thousands of names then reuses.
+const std::string& comparable(const char* family, std::string& out)
 {
-    std::string out;
+    out.clear();
     for (; *family; ++family)
         if (*family != ' ')
             out += char(std::tolower(static_cast<unsigned char>(*family)));
     return out;
+}
+
+std::string comparable(const char* family)
+{
+    std::string out;
+    return comparable(family, out);
+}
+
+// The font's description in memory of its own. Fontconfig's descriptions point into its
+// cache of the font's directory, which stays in memory, all of it, while one of them is held:
+// a directory of thousands of fonts of which the program draws a few, such as Noto's, would
+// cost the program the whole cache.
+FcPattern* ownCopy(FcPattern* font)
+{
+    FcPattern* copy = FcPatternDuplicate(font);
+    FcCharSet* characters = nullptr;
+    // The copy's strings and languages are its own; its characters, a set of the cache's,
+    // are not.
+    if (copy && FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch) {
+        FcCharSet* own = FcCharSetCreate();
+        FcCharSetMerge(own, characters, nullptr);
+        FcPatternDel(copy, FC_CHARSET);
+        FcPatternAddCharSet(copy, FC_CHARSET, own);
+        FcCharSetDestroy(own);
+    }
+    return copy;
 }
 
 } // namespace
@@ -74,10 +101,13 @@ bool holdOnlyFontsOf(const DrawnFamilies& families)
     const std::span<FcPattern*> fonts(installed->fonts, size_t(installed->nfont));
     std::vector<bool> keep(fonts.size(), false);
     const auto markHeld = [&] {
+        std::string name;
         for (size_t i = 0; i < fonts.size(); ++i) {
-            FcChar8* name = nullptr;
-            for (int k = 0; FcPatternGetString(fonts[i], FC_FAMILY, k, &name) == FcResultMatch; ++k)
-                if (const auto found = held.find(comparable(reinterpret_cast<const char*>(name)));
+            FcChar8* family = nullptr;
+            for (int k = 0; FcPatternGetString(fonts[i], FC_FAMILY, k, &family) == FcResultMatch;
+                 ++k)
+                if (const auto found =
+                        held.find(comparable(reinterpret_cast<const char*>(family), name));
                     found != held.end()) {
                     keep[i] = true;
                     for (const size_t desktopFont : found->second)
@@ -110,12 +140,14 @@ bool holdOnlyFontsOf(const DrawnFamilies& families)
         markHeld();
     // Fontconfig has no call that gives a configuration another set of fonts: the set is
     // narrowed where it lies, as Qt adds its application fonts to the application set.
+    // The held fonts are copied out of the directories' caches, which then go.
     size_t kept = 0;
     for (size_t i = 0; i < fonts.size(); ++i) {
+        FcPattern* const font = fonts[i];
         if (keep[i])
-            fonts[kept++] = fonts[i];
-        else
-            FcPatternDestroy(fonts[i]);
+            if (FcPattern* copy = ownCopy(font))
+                fonts[kept++] = copy;
+        FcPatternDestroy(font);
     }
     installed->nfont = int(kept);
     return true;

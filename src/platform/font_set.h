@@ -21,7 +21,8 @@ struct DrawnFamilies {
 // every program on this machine reads (the system's files, the user's own, FONTCONFIG_FILE),
 // only the faces of these families stay in the set the program's font database is made of.
 // Hinting, antialiasing and substitutions still come from that configuration. Thousands of
-// installed fonts then cost a start-up nothing but fontconfig's reading of its caches.
+// installed fonts then cost a start-up nothing but fontconfig's reading of its caches, which
+// are given back once the faces kept are copied out of them.
 // Returns whether the set was narrowed (not where fontconfig is not the font database).
 bool holdOnlyFontsOf(const DrawnFamilies& families);
 

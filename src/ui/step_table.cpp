@@ -139,6 +139,21 @@ void StepTable::selectWrittenPart()
             QItemSelectionModel::Select);
 }
 
+QModelIndex StepTable::indexAt(const QPoint& point) const
+{
+    const QModelIndex index = QTableView::indexAt(point);
+    if (index.isValid() || state() != NoState || viewport()->rect().contains(point))
+        return index;
+    const int right =
+        std::min(viewport()->width(), horizontalHeader()->length() - horizontalOffset()) - 1;
+    const int bottom =
+        std::min(viewport()->height(), verticalHeader()->length() - verticalOffset()) - 1;
+    if (right < 0 || bottom < 0)
+        return index;
+    return QTableView::indexAt(
+        QPoint(std::clamp(point.x(), 0, right), std::clamp(point.y(), 0, bottom)));
+}
+
 void StepTable::updateGeometries()
 {
     if (!isVisible()) {

@@ -30,6 +30,13 @@ public:
     PressResult press(int button);
     void restart();
 
+    // A point on the table's frame, its headers or its scroll bar, outside the cells, as a
+    // screen reader asks for the cell at a corner of the table to learn which cells are in
+    // view (Orca 48's flat review does, and finds none at the header's corner or the frame):
+    // the cell nearest to it. While the view itself follows a drag, such a point stays off
+    // the cells.
+    QModelIndex indexAt(const QPoint& point) const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Typing in the table neither edits nor jumps to a matching cell.

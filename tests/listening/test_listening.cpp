@@ -4,19 +4,17 @@
 #include "design_speech.h"
 #include "play_search.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
-#include <QDBusReply>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -27,7 +25,7 @@ namespace {
 constexpr int kPatienceMs = 30'000;
 
 // The puzzles by their place in the catalogue and the main menu.
-enum Named : int { Honey = 0, Jam = 4 };
+enum Named : int { Honey = 0, Heroes = 1, Jam = 4, Sponge = 7 };
 
 // A puzzle window's tab order: the story, the six pour buttons, the table, "Заново".
 constexpr int kStoryStop = 0, kTableStop = 7, kRestartStop = 8;
@@ -121,6 +119,24 @@ auto exactly(const QString& text)
     return [text](const QString& said) { return said == text || said == text + QLatin1Char('.'); };
 }
 
+// One call with dbus-send on the bus named (--session, or --bus=ADDRESS): the reply's values
+// as it prints them, or a null string where the call failed. The test makes no D-Bus connection
+// of its own: a leak of the program's own D-Bus use is then the sanitizers' alone to report.
+QString busCall(const QString& bus, const QString& destination, const QString& path,
+                const QString& method, const QStringList& arguments = {})
+{
+    QProcess send;
+    send.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    send.start(QStringLiteral("dbus-send"),
+               QStringList{bus, QStringLiteral("--print-reply=literal"),
+                           QStringLiteral("--dest=") + destination, path, method} +
+                   arguments);
+    if (!send.waitForFinished(kPatienceMs) || send.exitStatus() != QProcess::NormalExit ||
+        send.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(send.readAllStandardOutput()).trimmed();
+}
+
 QString storyLine(const design::Puzzle& puzzle, int line)
 {
     return puzzle.story[line].trimmed();
@@ -128,6 +144,10 @@ QString storyLine(const design::Puzzle& puzzle, int line)
 
 } // namespace
 
+// One run of the program serves every test, as one serves a pupil's lesson: each test goes on
+// from the main menu as the one before left it. Orca 48 keeps its list of dead objects for a
+// minute by a key that objects of a program started after another one's end may share with the
+// dead program's, and then says nothing of the new program's windows.
 class TestListening : public QObject {
     Q_OBJECT
 
@@ -135,6 +155,8 @@ class TestListening : public QObject {
     QProcess m_windowManager, m_orca, m_program;
     std::unique_ptr<Utterances> m_heard;
     QStringList m_latencies; // key to the words it caused, for the log
+    int m_menuButton = 0;    // the main menu's button that has the focus
+    QSet<int> m_solved;      // the puzzles solved in this run
 
     // One key as the pupil presses it, with the X server's test extension.
     static void press(const QString& key)
@@ -167,8 +189,8 @@ class TestListening : public QObject {
         return environment;
     }
 
-    // A fresh program: its main menu said, the focus on its first button.
-    bool startProgram()
+    // The program started; what Orca says of it from now on is still to be heard.
+    bool launchProgram()
     {
         m_heard->catchUp();
         QProcessEnvironment environment = sessionEnvironment();
@@ -176,10 +198,55 @@ class TestListening : public QObject {
         m_program.setProcessEnvironment(environment);
         m_program.setProcessChannelMode(QProcess::ForwardedChannels);
         m_program.start(env("EMK_PROGRAM"), {});
-        if (!m_program.waitForStarted())
-            return false;
-        return m_heard->waitForContaining(QStringLiteral("Ёмкостник")) &&
+        m_menuButton = 0;
+        m_solved.clear();
+        return m_program.waitForStarted();
+    }
+
+    // The program's main menu, said when the program starts, the focus where the test before
+    // left it.
+    bool atMainMenu()
+    {
+        if (m_program.state() != QProcess::NotRunning)
+            return true;
+        return launchProgram() && m_heard->waitForContaining(QStringLiteral("Ёмкостник")) &&
                m_heard->waitForContaining(design::puzzle(Honey).menuCaption);
+    }
+
+    // The main menu's window has the X server's keyboard focus.
+    static bool mainMenuActive()
+    {
+        return QTest::qWaitFor(
+            [] {
+                QProcess active;
+                active.start(QStringLiteral("xdotool"),
+                             {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
+                return active.waitForFinished(kPatienceMs) && active.exitCode() == 0 &&
+                       QString::fromUtf8(active.readAllStandardOutput()).trimmed() ==
+                           QStringLiteral("Ёмкостник");
+            },
+            kPatienceMs);
+    }
+
+    // Tab or Shift+Tab through the main menu to the puzzle's button, hearing each button passed.
+    bool focusMenuButton(int to)
+    {
+        while (m_menuButton != to) {
+            const bool forward = to > m_menuButton;
+            m_menuButton += forward ? 1 : -1;
+            if (!pressAndHear(forward ? QStringLiteral("Tab") : QStringLiteral("shift+Tab"),
+                              design::puzzle(m_menuButton).menuCaption))
+                return false;
+        }
+        return true;
+    }
+
+    // The mark a menu button says after its caption, as the run has left its puzzle.
+    bool hearSolvedMark(int button)
+    {
+        const QString mark =
+            m_solved.contains(button) ? QStringLiteral("решена") : QStringLiteral("не решена");
+        return m_heard->waitFor(exactly(mark), mark);
     }
 
     void stopProgram()
@@ -192,13 +259,12 @@ class TestListening : public QObject {
         m_program.waitForFinished();
     }
 
-    // From the main menu's first button, the puzzle's window opened with the keyboard: its
-    // title, then the first line of its story, which has the focus.
+    // From the main menu, the puzzle's window opened with the keyboard: its title, then the
+    // first line of its story, which has the focus.
     bool openPuzzle(int index)
     {
-        for (int button = 1; button <= index; ++button)
-            if (!pressAndHear(QStringLiteral("Tab"), design::puzzle(button).menuCaption))
-                return false;
+        if (!focusMenuButton(index))
+            return false;
         const design::Puzzle& puzzle = design::puzzle(index);
         return pressAndHear(QStringLiteral("space"), puzzle.caption) &&
                m_heard->waitForContaining(storyLine(puzzle, 0));
@@ -250,20 +316,23 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(wmReady); }, kPatienceMs));
 
         // The accessibility bus and its registry, started as any desktop starts them.
-        QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                           QStringLiteral("org.a11y.Bus"));
-        const QDBusReply<QString> address = bus.call(QStringLiteral("GetAddress"));
-        QVERIFY2(address.isValid(), qPrintable(address.error().message()));
-        QDBusConnection a11y =
-            QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
-        QVERIFY(a11y.isConnected());
-        const QString registry = QStringLiteral("org.a11y.atspi.Registry");
-        a11y.interface()->startService(registry);
-        const bool registryReady = QTest::qWaitFor(
-            [&] { return a11y.interface()->isServiceRegistered(registry).value(); }, kPatienceMs);
-        // The test only looks: Orca and the program make their own connections.
-        QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
-        QVERIFY(registryReady);
+        const QString address =
+            busCall(QStringLiteral("--session"), QStringLiteral("org.a11y.Bus"),
+                    QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus.GetAddress"));
+        QVERIFY2(!address.isEmpty(), "the accessibility bus has no address");
+        const QString a11y = QStringLiteral("--bus=") + address;
+        const QString bus = QStringLiteral("org.freedesktop.DBus");
+        const QString busPath = QStringLiteral("/org/freedesktop/DBus");
+        const QString registry = QStringLiteral("string:org.a11y.atspi.Registry");
+        QVERIFY(!busCall(a11y, bus, busPath, bus + QStringLiteral(".StartServiceByName"),
+                         {registry, QStringLiteral("uint32:0")})
+                     .isNull());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return busCall(a11y, bus, busPath, bus + QStringLiteral(".NameHasOwner"),
+                               {registry}) == QStringLiteral("boolean true");
+            },
+            kPatienceMs));
 
         // Orca, speaking into a file through a speech output of this test's own.
         const QString prefs = m_dir.filePath(QStringLiteral("orca"));
@@ -285,16 +354,25 @@ private slots:
         m_orca.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_orca.setStandardOutputFile(QProcess::nullDevice());
         QStringList arguments{QStringLiteral("--user-prefs"), prefs};
-        if (!env("EMK_ORCA_DEBUG").isEmpty())
+        if (!env("EMK_ORCA_DEBUG").isEmpty()) {
             arguments << QStringLiteral("--debug-file") << env("EMK_ORCA_DEBUG");
+            // What was said is kept beside Orca's log.
+            m_dir.setAutoRemove(false);
+            qInfo().noquote() << "said:" << said;
+        }
         m_orca.start(QStringLiteral("orca"), arguments);
         QVERIFY(m_orca.waitForStarted());
         // Orca's first words say it is listening.
         QVERIFY(m_heard->waitForAny());
     }
 
-    void init() { QVERIFY(startProgram()); }
-    void cleanup() { stopProgram(); }
+    // A test that failed may have left a window open or the focus anywhere: the next test
+    // starts with a program of its own, which Orca 43 hears, if Orca 48 does not.
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            stopProgram();
+    }
 
     void cleanupTestCase()
     {
@@ -307,31 +385,48 @@ private slots:
         qInfo().noquote() << "from key to words:" << m_latencies.join(QStringLiteral(", "));
     }
 
-    // The main menu says each puzzle and whether it is solved as its button takes the focus.
-    void theMainMenuSaysEachPuzzle()
-    {
-        QVERIFY(m_heard->waitFor(exactly(QStringLiteral("не решена")), "не решена"));
-        for (int button = 1; button < int(design::puzzles().size()); ++button) {
-            QVERIFY(pressAndHear(QStringLiteral("Tab"), design::puzzle(button).menuCaption));
-            QVERIFY(m_heard->waitFor(exactly(QStringLiteral("не решена")), "не решена"));
-        }
-    }
-
     // A two-vessel and a three-vessel puzzle played through a shortest solution by ear: every
     // press says each vessel it changed and then the congratulation; the table is read cell by
     // cell with its headers; "Заново" says the fresh start, a refused pour its reason; back on
-    // the main menu the puzzle is solved.
+    // the main menu the puzzle is solved. The first, the last puzzle the program prepares, is
+    // opened by keys pressed the moment the main menu has the keyboard, while the windows are
+    // still being prepared, ahead of its own turn: the run's first test, in a fresh program.
     void aPuzzleIsPlayedByEar_data()
     {
         QTest::addColumn<int>("index");
-        QTest::newRow("two vessels: Винни-Пух и пчелы") << int(Honey);
-        QTest::newRow("three vessels: Карлсон и варенье") << int(Jam);
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("opened at once, the last to be prepared: Губка Боб") << int(Sponge) << true;
+        QTest::newRow("two vessels: Винни-Пух и пчелы") << int(Honey) << false;
+        QTest::newRow("three vessels: Карлсон и варенье") << int(Jam) << false;
     }
     void aPuzzleIsPlayedByEar()
     {
         QFETCH(int, index);
+        QFETCH(bool, atOnce);
         const design::Puzzle& puzzle = design::puzzle(index);
-        QVERIFY(openPuzzle(index));
+        if (atOnce) {
+            QVERIFY2(m_program.state() == QProcess::NotRunning,
+                     "opened at once after the program's start: the run's first test");
+            QVERIFY(launchProgram());
+            QVERIFY(mainMenuActive());
+            QStringList keys{QStringLiteral("key")};
+            for (int button = 1; button <= index; ++button)
+                keys << QStringLiteral("Tab");
+            keys << QStringLiteral("space");
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), keys), 0);
+            m_menuButton = index;
+            // The window's title, not its menu button's.
+            QVERIFY(m_heard->waitFor(
+                [&](const QString& said) {
+                    return said.contains(puzzle.caption) &&
+                           !said.contains(QStringLiteral("button"));
+                },
+                puzzle.caption));
+            QVERIFY(m_heard->waitForContaining(storyLine(puzzle, 0)));
+        } else {
+            QVERIFY(atMainMenu());
+            QVERIFY(openPuzzle(index));
+        }
 
         design::RulesOracle game = design::oracleOf(index);
         int at = kStoryStop;
@@ -362,15 +457,34 @@ private slots:
 
         // Closed, the window gives the focus back to its button, which now says it is solved.
         QVERIFY(pressAndHear(QStringLiteral("alt+F4"), puzzle.menuCaption));
-        QVERIFY(m_heard->waitFor(exactly(QStringLiteral("решена")), "решена"));
+        m_solved.insert(index);
+        QVERIFY(hearSolvedMark(index));
     }
 
-    // In a window made ahead while hidden, Orca's flat review walks every line of controls and
-    // its mouse review names the vessel under the pointer.
+    // The main menu says each puzzle and whether the run has solved it as its button takes the
+    // focus: walked down to the first button, then up to the last, each one reached is heard.
+    void theMainMenuSaysEachPuzzle()
+    {
+        QVERIFY(atMainMenu());
+        if (m_menuButton == 0)
+            QVERIFY(focusMenuButton(1));
+        while (m_menuButton > 0) {
+            QVERIFY(focusMenuButton(m_menuButton - 1));
+            QVERIFY(hearSolvedMark(m_menuButton));
+        }
+        while (m_menuButton < int(design::puzzles().size()) - 1) {
+            QVERIFY(focusMenuButton(m_menuButton + 1));
+            QVERIFY(hearSolvedMark(m_menuButton));
+        }
+    }
+
+    // In a window made ahead while hidden and not opened before, Orca's flat review walks every
+    // line of controls and its mouse review names the vessel under the pointer.
     void reviewReachesEveryControl()
     {
-        const design::Puzzle& puzzle = design::puzzle(Honey);
-        QVERIFY(openPuzzle(Honey));
+        const design::Puzzle& puzzle = design::puzzle(Heroes);
+        QVERIFY(atMainMenu());
+        QVERIFY(openPuzzle(Heroes));
         QStringList wanted;
         for (int v = 0; v < puzzle.vessels.size(); ++v)
             wanted << QStringLiteral("Сосуд %1, %2 из %3")
@@ -380,25 +494,48 @@ private slots:
         // the key before the caret moves, which a loaded machine does not promise.
         for (int line = 0; line < puzzle.story.size(); ++line)
             wanted << storyLine(puzzle, line);
-        wanted << puzzle.pourCaptions << design::kRestartCaption << QStringLiteral("шаг 1")
-               << puzzle.vessels[0].rowHeader;
+        wanted << puzzle.pourCaptions << design::kRestartCaption;
+        // The table: Orca 43 reads its headers among the lines; Orca 48 reads each vessel's row
+        // as a line of its cells alone, all empty in a window not yet played.
+        bool stepHeader = false, rowHeader = false;
+        int emptyRows = 0;
+        const auto tableHeard = [&] {
+            return (stepHeader && rowHeader) || emptyRows >= puzzle.vessels.size();
+        };
+        const auto hearTable = [&](const QString& line) {
+            stepHeader = stepHeader || line.contains(QStringLiteral("шаг 1"));
+            rowHeader = rowHeader || line.contains(puzzle.vessels[0].rowHeader);
+            const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (!words.isEmpty() &&
+                std::all_of(words.begin(), words.end(),
+                            [](const QString& word) { return word == design::kEmptyCellSaid; }))
+                ++emptyRows;
+        };
         // Flat review: the current line, then line after line to the last.
         QStringList heard;
+        // False once a key says nothing more: the last line was passed.
         const auto hearLine = [&](const QString& key) {
             m_heard->catchUp();
             press(key);
-            if (m_heard->waitForAny())
-                heard << m_heard->last();
+            if (!m_heard->waitForAny())
+                return false;
+            heard << m_heard->last();
+            return true;
         };
         const auto heardLine = [&](const QString& text) {
             return !heard.isEmpty() && heard.last().contains(text);
         };
-        hearLine(QStringLiteral("KP_Up"));
+        QVERIFY(hearLine(QStringLiteral("KP_Up")));
         wanted.removeIf(heardLine);
-        for (int line = 0; line < 30 && !wanted.isEmpty(); ++line) {
-            hearLine(QStringLiteral("KP_Page_Up"));
+        hearTable(heard.last());
+        for (int line = 0; line < 30 && !(wanted.isEmpty() && tableHeard()); ++line) {
+            if (!hearLine(QStringLiteral("KP_Page_Up")))
+                break;
             wanted.removeIf(heardLine);
+            hearTable(heard.last());
         }
+        if (!tableHeard())
+            wanted << QStringLiteral("the table");
         QVERIFY2(wanted.isEmpty(),
                  qPrintable(QStringLiteral("flat review missed: ") +
                             wanted.join(QStringLiteral(", ")) + QStringLiteral("; heard: ") +
@@ -417,7 +554,7 @@ private slots:
                 .captured(1)
                 .toInt();
         };
-        const QRect box = design::puzzleWindows()[Honey].pictures[1].box; // Image3, vessel B
+        const QRect box = design::puzzleWindows()[Heroes].pictures[1].box; // Image3, vessel B
         const QPoint centre = QPoint(value("X"), value("Y")) + box.center();
         m_heard->catchUp();
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
