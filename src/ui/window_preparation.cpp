@@ -23,18 +23,6 @@ constexpr qint64 kTurnNanoseconds = 1'000'000;
 // A window's backing store is written this many rows to a job.
 constexpr int kStoreRows = 32;
 
-// Hidden until there is something to show, as an empty level bar or a scroll bar that is never
-// needed, itself or inside such a control.
-bool keptHidden(const QWidget* control, const QWidget* window)
-{
-    for (const QWidget* widget = control; widget && widget != window;
-         widget = widget->parentWidget())
-        if (widget->isWindow() ||
-            (widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden()))
-            return true;
-    return false;
-}
-
 // Polished and its story fitted to its box: what a window needs before anything of it is
 // painted, ahead of its opening or at it.
 void fitText(QWidget* window)
@@ -186,7 +174,9 @@ bool WindowPreparation::run(const Job& job)
         return true;
     }
     case Kind::Paint:
-        if (job.control && !keptHidden(job.control, placement->window()))
+        // Only what the window's show will show: not an empty level bar, a scroll bar that is
+        // never needed, a menu.
+        if (job.control && job.control->isVisibleTo(placement->window()))
             paintOffScreen(job.control);
         return false;
     case Kind::Store:
