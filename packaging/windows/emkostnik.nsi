@@ -152,7 +152,8 @@ FunctionEnd
 !macroend
 
 ; Makes $INSTDIR if it is missing and fails unless it can be written in and its drive has room
-; for this version; all before anything installed is touched.
+; for this version; all before anything installed is touched. A folder that cannot be written
+; says so whatever the room on its drive: more room would not help it.
 Function PrepareFolder
     ; The outermost missing folder: made here, it goes again if the install fails.
     StrCpy $MadeFolder ""
@@ -175,30 +176,6 @@ Function PrepareFolder
         ${EndIf}
     ${Loop}
 
-    ; Room for this version's files and uninstaller, less what the installed version it
-    ; replaces frees on the same drive. A drive that does not tell is left to the writing.
-    SectionGetSize 0 $R1
-    IntOp $R1 $R1 + 1024
-    ReadRegStr $R2 HKLM "${EMK_UNINSTALL_KEY}" "InstallLocation"
-    ReadRegDWORD $R3 HKLM "${EMK_UNINSTALL_KEY}" "EstimatedSize"
-    ${If} $R2 != ""
-    ${AndIf} $R3 != ""
-        ${GetRoot} $R2 $R2
-        ${GetRoot} $INSTDIR $R4
-        ${If} $R2 == $R4
-            IntOp $R1 $R1 - $R3
-        ${EndIf}
-    ${EndIf}
-    System::Call "kernel32::GetDiskFreeSpaceExW(w R0, *l .R2, *l, *l) i .R3"
-    System::Int64Op $R1 * 1024
-    Pop $R4
-    ${If} $R3 <> 0
-    ${AndIf} $R2 L< $R4
-        IntOp $R1 $R1 / 1024
-        IntOp $R1 $R1 + 1
-        !insertmacro Fail ${EXIT_TOO_LITTLE_SPACE} "На диске папки $INSTDIR меньше места, чем нужно программе ($R1 МБ)."
-    ${EndIf}
-
     ClearErrors
     CreateDirectory $INSTDIR
     ${If} ${Errors}
@@ -216,6 +193,31 @@ Function PrepareFolder
     ${EndIf}
     FileClose $R1
     Delete $R0
+
+    ; Room for this version's files and uninstaller, less what the installed version it
+    ; replaces frees on the same drive. A drive that does not tell is left to the writing.
+    SectionGetSize 0 $R1
+    IntOp $R1 $R1 + 1024
+    ReadRegStr $R2 HKLM "${EMK_UNINSTALL_KEY}" "InstallLocation"
+    ReadRegDWORD $R3 HKLM "${EMK_UNINSTALL_KEY}" "EstimatedSize"
+    ${If} $R2 != ""
+    ${AndIf} $R3 != ""
+        ${GetRoot} $R2 $R2
+        ${GetRoot} $INSTDIR $R4
+        ${If} $R2 == $R4
+            IntOp $R1 $R1 - $R3
+        ${EndIf}
+    ${EndIf}
+    StrCpy $R5 $INSTDIR
+    System::Call "kernel32::GetDiskFreeSpaceExW(w R5, *l .R2, *l, *l) i .R3"
+    System::Int64Op $R1 * 1024
+    Pop $R4
+    ${If} $R3 <> 0
+    ${AndIf} $R2 L< $R4
+        IntOp $R1 $R1 / 1024
+        IntOp $R1 $R1 + 1
+        !insertmacro Fail ${EXIT_TOO_LITTLE_SPACE} "На диске папки $INSTDIR меньше места, чем нужно программе ($R1 МБ)."
+    ${EndIf}
 FunctionEnd
 
 ; Over an earlier installation, its own uninstaller goes first, wherever it was installed: so

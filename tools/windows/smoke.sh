@@ -7,11 +7,14 @@
 # FACTS is what emkostnik_smoke_facts wrote of the design. The portable folder's program opens
 # window 4 from its main-menu button, presses the pour button FACTS names and must show vessel
 # A's level bar, then ends with status 0 when its main window closes; screenshots go to
-# SHOTS_DIR. With SETUP_EXE: a silent install into another folder as README has it, the program
-# started there, a plain silent install again, a silent uninstall; then each install README says
-# must fail (a read-only drive, no such drive, a folder name Windows refuses, a file in the way,
-# too little space) ends with its exit code and leaves drive C:, the other drive and the
-# registry as they were. With the older and newer installers (the older's files in
+# SHOTS_DIR. With SETUP_EXE: a silent uninstall with nothing installed, a silent install into
+# the default folder, again over it, and its removal; a silent install into another folder as
+# README has it, the program started there, a plain silent install again, which must go there,
+# and uninstall.exe /S; each install must leave the program's files alone in its folder, the
+# uninstall entry naming that folder and the shortcut starting the program there. Then each
+# install README says must fail (a read-only drive, no such drive, a folder name Windows
+# refuses, a file in the way, too little space) ends with its exit code and leaves drive C:, the
+# other drive and the registry as they were. With the older and newer installers (the older's files in
 # OLDER_PORTABLE_DIR, the newer's in PORTABLE_DIR): the older installed, the newer over it, the
 # program played there, then the uninstall as README has it; and the newer over an older whose
 # uninstaller fails. Every case runs in a fresh Wine prefix of its own; each ends with its
@@ -222,6 +225,23 @@ play() {
     echo "smoke: $name: closing the main window ended the program with status 0"
 }
 
+# registry_key KEY: KEY, its values and subkeys, as reg export writes them (in UTF-8 here:
+# reg query writes names in the console's code page, Cyrillic as "?"); "(no KEY)" without it.
+registry_key() {
+    local file=$work/export.reg
+    if wine reg export "$1" "$(winepath -w "$file")" /y >/dev/null 2>&1; then
+        iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
+    else
+        echo "(no $1)"
+    fi
+    rm -f "$file"
+}
+
+# value_of NAME: the string value NAME of the key that registry_key wrote to standard input.
+value_of() {
+    sed -n "s/^\"$1\"=\"\(.*\)\"\$/\1/p" | sed 's/\\\(.\)/\1/g'
+}
+
 # What an installation could leave: every file and folder on drive C: but Wine's own Windows
 # folder, the Start-menu shortcut among them, and the machine's and the user's uninstall entries.
 installed_state() {
@@ -229,7 +249,7 @@ installed_state() {
     # A user who never installed anything has no such key: its absence is part of the state.
     local hive
     for hive in HKLM HKCU; do
-        { wine reg query "$hive\\$uninstall_keys" /s 2>&1 || true; } | tr -d '\r'
+        registry_key "$hive\\$uninstall_keys"
     done
 }
 
@@ -246,23 +266,58 @@ expect_state() {
         fail "$2 left the files or registry entries above"
 }
 
-# expect_installed FOLDER PORTABLE_DIR: FOLDER holds PORTABLE_DIR's files and the uninstaller,
-# and nothing else; the shortcut and the uninstall entry are there; prints the entry's version.
+# expect_installed FOLDER PORTABLE_DIR: FOLDER (on drive C:, as Windows names it) holds
+# PORTABLE_DIR's files and the uninstaller, and nothing else; the uninstall entry names that
+# folder, its program and uninstaller; the Start-menu shortcut starts the program there; prints
+# the entry's version.
 expect_installed() {
-    local expected
+    local folder=$1 unix expected entry value name
+    unix=$drive_c/${folder#C:\\}
+    unix=${unix//\\//}
     expected=$( (cd "$2" && find . -type f && echo ./uninstall.exe) | LC_ALL=C sort)
-    if [ ! -d "$1" ] || [ "$( (cd "$1" && find . -type f) | LC_ALL=C sort)" != "$expected" ]; then
-        diff <(echo "$expected") <( (cd "$1" 2>/dev/null && find . -type f) | LC_ALL=C sort) >&2 || true
-        fail "$1 does not hold the files of $2, and only those, and the uninstaller"
+    if [ ! -d "$unix" ] || [ "$( (cd "$unix" && find . -type f) | LC_ALL=C sort)" != "$expected" ]; then
+        diff <(echo "$expected") <( (cd "$unix" 2>/dev/null && find . -type f) | LC_ALL=C sort) >&2 || true
+        fail "$folder does not hold the files of $2, and only those, and the uninstaller"
     fi
+    entry=$(registry_key "$uninstall_key")
+    for value in "DisplayName=$menu_title" "InstallLocation=$folder" \
+        "DisplayIcon=$folder\\emkostnik.exe" "UninstallString=\"$folder\\uninstall.exe\"" \
+        "QuietUninstallString=\"$folder\\uninstall.exe\" /S"; do
+        name=${value%%=*}
+        [ "$(value_of "$name" <<<"$entry")" = "${value#*=}" ] ||
+            fail "the uninstall entry's $name is \"$(value_of "$name" <<<"$entry")\", not \"${value#*=}\""
+    done
     [ -f "$shortcut" ] || fail "no Start-menu shortcut"
-    installed_version
+    shortcut_starts "$folder" || fail "the Start-menu shortcut does not start $folder\\emkostnik.exe in it"
+    value_of DisplayVersion <<<"$entry"
+}
+
+# shortcut_starts FOLDER: the Start-menu shortcut starts FOLDER's emkostnik.exe, in FOLDER. A
+# shell link names its target by a list of items, the computer, the drive, then one per name
+# along the path, each with its name in UTF-16; its working folder is a UTF-16 string.
+shortcut_starts() {
+    perl -0777 -MEncode -e '
+        my ($link, $folder) = @ARGV;
+        my $utf16 = sub { encode("UTF-16LE", decode("UTF-8", shift)) };
+        open(my $file, "<:raw", $link) or exit 1;
+        my $bytes = <$file>;
+        unpack("V", substr($bytes, 0x14, 4)) & 1 or exit 1;
+        my ($pos, @items) = (0x4E);
+        while ((my $size = unpack("v", substr($bytes, $pos, 2))) != 0) {
+            push @items, substr($bytes, $pos + 2, $size - 2);
+            $pos += $size;
+        }
+        my ($drive, @names) = split /\\/, "$folder\\emkostnik.exe";
+        @items == @names + 2 or exit 1;
+        index($items[1], "$drive\\") >= 0 or exit 1;
+        index($items[$_ + 2], $utf16->($names[$_])) >= 0 or exit 1 for 0 .. $#names;
+        index($bytes, $utf16->($folder)) >= 0 or exit 1;
+    ' "$shortcut" "$1"
 }
 
 # The version the uninstall entry registers, "" without one.
 installed_version() {
-    { wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null || true; } | tr -d '\r' |
-        sed -n 's/.*DisplayVersion[[:space:]]*REG_SZ[[:space:]]*//p'
+    registry_key "$uninstall_key" | value_of DisplayVersion
 }
 
 # run NAME COMMAND...: runs a Windows program and prints its exit code, measured.
@@ -316,12 +371,33 @@ play "$portable" portable pour
 report "the portable folder" "played, ended with status 0"
 
 if [ -n "$setup" ]; then
+    fresh_prefix default-folder
+    remember_state before
+    # Nothing installed is nothing to remove.
+    code=$(admin "$(winepath -w "$setup")" /S /UNINSTALL)
+    expect_code 0 "setup.exe /S /UNINSTALL with nothing installed"
+    expect_state before "setup.exe /S /UNINSTALL with nothing installed"
+    report "setup.exe /S /UNINSTALL, nothing installed" "exit code 0; drive C: and the registry as before"
+    code=$(admin "$(winepath -w "$setup")" /S)
+    expect_code 0 "the plain silent install"
+    expect_installed "$default_folder_windows" "$portable" >/dev/null
+    report "setup.exe /S" "exit code 0; its files in $default_folder_windows, the entry and the shortcut"
+    # The same version again over it: one copy, as before.
+    code=$(admin "$(winepath -w "$setup")" /S)
+    expect_code 0 "the silent install over the installed one"
+    expect_installed "$default_folder_windows" "$portable" >/dev/null
+    report "setup.exe /S over it" "exit code 0; its files alone in $default_folder_windows, the entry and the shortcut"
+    code=$(admin "$(winepath -w "$setup")" /S /UNINSTALL)
+    expect_code 0 "setup.exe /S /UNINSTALL"
+    expect_state before "setup.exe /S /UNINSTALL, as soon as it returned,"
+    report "setup.exe /S /UNINSTALL" "exit code 0; drive C: and the registry as before, as soon as it returned"
+
     fresh_prefix chosen-folder
     remember_state before
     # An administrator's unattended install into a folder of their choice.
     code=$(admin "$(winepath -w "$setup")" /S "/D=${other_folder_windows% *}" "${other_folder_windows#* }")
     expect_code 0 "the silent install into $other_folder_windows"
-    version=$(expect_installed "$other_folder" "$portable")
+    version=$(expect_installed "$other_folder_windows" "$portable")
     [ -n "$version" ] || fail "the installer registered no uninstall entry with its version"
     echo "smoke: the silent install put version $version into $other_folder_windows:"
     (cd "$other_folder" && find . -type f | LC_ALL=C sort | sed 's/^/smoke:   /')
@@ -330,7 +406,7 @@ if [ -n "$setup" ]; then
     # A later plain /S goes where the program is installed, not to the default folder.
     code=$(admin "$(winepath -w "$setup")" /S)
     expect_code 0 "the plain silent install over $other_folder_windows"
-    expect_installed "$other_folder" "$portable" >/dev/null
+    expect_installed "$other_folder_windows" "$portable" >/dev/null
     [ ! -e "$default_folder" ] || fail "the plain silent install wrote into $default_folder_windows"
     report "setup.exe /S again" "exit code 0; installed afresh in $other_folder_windows, nothing in $default_folder_windows"
     # Started plainly, NSIS's uninstaller hands over to a copy of itself in the temporary folder
@@ -352,6 +428,7 @@ if [ -n "$setup" ]; then
     report "uninstall.exe /S" "exit code 0 before the removal; after it, and a restart, drive C: and the registry as before but for the empty folder ${copies[*]:-}"
 
     fresh_prefix read-only-drive
+    # Smaller than the program, too: a folder that cannot be written says so first.
     tmpfs_drive r 16m Программы
     as_root mount -o remount,ro "$drive"
     expect_refused "$exit_folder_not_writable" "R:\\$menu_title" "$drive"
@@ -387,11 +464,11 @@ if [ -n "$newer_setup" ]; then
     remember_state before
     code=$(run "the older setup.exe /S" "$older_setup" /S)
     expect_code 0 "the older installer"
-    older_version=$(expect_installed "$default_folder" "$older_portable")
+    older_version=$(expect_installed "$default_folder_windows" "$older_portable")
     echo "smoke: version $older_version installed in $default_folder_windows"
     code=$(run "the newer setup.exe /S" "$newer_setup" /S)
     expect_code 0 "the newer installer, over the older,"
-    newer_version=$(expect_installed "$default_folder" "$portable")
+    newer_version=$(expect_installed "$default_folder_windows" "$portable")
     [ "$newer_version" != "$older_version" ] ||
         fail "the upgrade left version $older_version registered"
     echo "smoke: version $newer_version installed over $older_version: none of the older's own files left, all of the newer's there"
