@@ -6,17 +6,12 @@
 set -euo pipefail
 # shellcheck source=tools/package/lib/release.sh
 . "$(dirname "$0")/lib/release.sh"
-[ $# -eq 1 ] || { echo "usage: tools/package/autopkgtest.sh CODENAME" >&2; exit 2; }
-package_release
-release=$1
-number=$(release_number "$release")
-deb=emkostnik_$VERSION~deb${number}_amd64.deb
+release_job "$@"
+deb=emkostnik_$VERSION~deb${RELEASE_NUMBER}_amd64.deb
 need_file "$OUTPUT/$deb" deb.sh
-ensure_sources
-unmount_roots_at_exit
 
-echo "dev: autopkgtest of $deb on Debian $number"
-fresh_root "$release" minbase "$release-autopkgtest"
+echo "dev: autopkgtest of $deb on Debian $RELEASE_NUMBER"
+fresh_root "$RELEASE" minbase "$RELEASE-autopkgtest"
 into_root check "$OUTPUT/$deb" "$SOURCES"
 in_root apt-get update -q
 in_root apt-get install -y -q --no-install-recommends autopkgtest

@@ -6,16 +6,11 @@
 set -euo pipefail
 # shellcheck source=tools/package/lib/release.sh
 . "$(dirname "$0")/lib/release.sh"
-[ $# -eq 1 ] || { echo "usage: tools/package/deb-upgrade.sh CODENAME" >&2; exit 2; }
-package_release
-release=$1
-number=$(release_number "$release")
-older=emkostnik_$VERSION~deb${number}_amd64.deb
-newer=emkostnik_$NEWER_VERSION~deb${number}_amd64.deb
+release_job "$@"
+older=emkostnik_$VERSION~deb${RELEASE_NUMBER}_amd64.deb
+newer=emkostnik_$NEWER_VERSION~deb${RELEASE_NUMBER}_amd64.deb
 need_file "$OUTPUT/$older" deb.sh
 need_file "$OUTPUT/upgrade/$newer" deb.sh
-ensure_sources
-unmount_roots_at_exit
 
 # The test's own needs, from debian/tests/control, without the package itself.
 test_depends() {
@@ -30,25 +25,25 @@ root_listing() {
         -o -print | LC_ALL=C sort
 }
 
-echo "dev: upgrade on Debian $number: $older, then $newer"
-fresh_root "$release" minbase "$release-upgrade"
+echo "dev: upgrade on Debian $RELEASE_NUMBER: $older, then $newer"
+fresh_root "$RELEASE" minbase "$RELEASE-upgrade"
 into_root check "$OUTPUT/$older" "$OUTPUT/upgrade/$newer" "$SOURCES/debian/tests/play-a-puzzle"
 in_root apt-get update -q
 # What the package needs and the test uses come first, so that the listings differ only by
 # what the package itself brings or leaves.
 in_root apt-get satisfy -y -q --no-install-recommends \
     "$(dpkg-deb -f "$OUTPUT/$older" Depends), $(test_depends)"
-root_listing >"$PACKAGE_BUILD_DIR/$release-before.txt"
+root_listing >"$PACKAGE_BUILD_DIR/$RELEASE-before.txt"
 in_root apt-get install -y -q --no-install-recommends "/check/$older"
 in_root dpkg-query -W emkostnik
 in_root apt-get install -y -q --no-install-recommends "/check/$newer"
 in_root dpkg-query -W emkostnik
 in_root /check/play-a-puzzle
 in_root apt-get purge -y -q emkostnik
-root_listing >"$PACKAGE_BUILD_DIR/$release-after.txt"
+root_listing >"$PACKAGE_BUILD_DIR/$RELEASE-after.txt"
 remove_root
-if ! diff "$PACKAGE_BUILD_DIR/$release-before.txt" "$PACKAGE_BUILD_DIR/$release-after.txt"; then
+if ! diff "$PACKAGE_BUILD_DIR/$RELEASE-before.txt" "$PACKAGE_BUILD_DIR/$RELEASE-after.txt"; then
     echo "dev: the purge left the root otherwise than it was before the install" >&2
     exit 1
 fi
-echo "dev: upgrade on Debian $number: installed, upgraded, played, purged; nothing left"
+echo "dev: upgrade on Debian $RELEASE_NUMBER: installed, upgraded, played, purged; nothing left"

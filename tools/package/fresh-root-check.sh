@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs ./dev package as the README says, in a fresh minimal root of each Debian release named,
-# with nothing installed first: a user's new machine. Not part of ./dev test: it takes the better
-# part of an hour for each release.
+# with nothing installed first: a user's new machine. Not part of ./dev test: each release takes
+# twenty minutes to an hour, by the machine's load.
 #
 # usage: tools/package/fresh-root-check.sh [--debootstrap] CODENAME...
 # The run inside makes clean roots of its own under that root's ~/.cache. It gets this machine's

@@ -6,6 +6,8 @@
 # uses. A cached Qt is reused while its recorded version and configure line match this script's.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tools/package/lib/packages.sh
+. "$repo/tools/package/lib/packages.sh"
 
 cache=${EMK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/emkostnik}
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -71,7 +73,7 @@ source_entries() {
 # cache: the system's apt configuration and lists stay as they were, and no root is needed.
 fetch_source() {
     local apt_dir=$cache/apt-qt-source list
-    rm -rf "$apt_dir"
+    remove_folder "$apt_dir"
     mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts"
     case $(source_entries | head -1) in
     deb-src*) list=$apt_dir/qt-source.list ;;
@@ -88,11 +90,11 @@ fetch_source() {
         -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
     )
     apt-get "${apt_options[@]}" update -qq
-    rm -rf "$srcroot.part"
+    remove_folder "$srcroot.part"
     mkdir -p "$srcroot.part"
     (cd "$srcroot.part" && apt-get "${apt_options[@]}" source -q "qt6-base=$version")
     mv "$srcroot.part" "$srcroot"
-    rm -rf "$apt_dir"
+    remove_folder "$apt_dir"
 }
 
 [ -d "$srcroot" ] || fetch_source
@@ -100,7 +102,7 @@ srcdir=$(find "$srcroot" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | he
 [ -n "$srcdir" ] || { echo "build-qt: no unpacked source in $srcroot" >&2; exit 1; }
 
 builddir=$cache/build-qt6-mingw-$version
-rm -rf "$prefix"
+remove_folder "$prefix"
 # A build that stopped half-way resumes: configured afresh, it keeps the objects still valid.
 mkdir -p "$builddir"
 rm -f "$builddir/CMakeCache.txt"
@@ -111,6 +113,6 @@ echo "build-qt: configure ${configure_args[*]}"
 cmake --build . --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 cmake --install .
 echo "$wanted" >"$stamp"
-rm -rf "$builddir"
+remove_folder "$builddir"
 echo "build-qt: installed $prefix"
 echo "$prefix"

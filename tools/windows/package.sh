@@ -7,6 +7,8 @@
 # installers of other versions, made for it alone in build-windows/upgrade-test/.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tools/package/lib/packages.sh
+. "$repo/tools/package/lib/packages.sh"
 build=${WINDOWS_BUILD_DIR:-$repo/build-windows}
 triplet=x86_64-w64-mingw32
 cxx=$triplet-g++-posix
@@ -14,7 +16,7 @@ cxx=$triplet-g++-posix
 qt=$("$repo/tools/windows/build-qt.sh" | tail -n 1)
 
 if ! grep -qxF "EMK_MINGW_QT:PATH=$qt" "$build/CMakeCache.txt" 2>/dev/null; then
-    rm -rf "$build"
+    remove_folder "$build"
     cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DEMK_MINGW_QT="$qt"
 fi
@@ -27,7 +29,7 @@ version4=$(sed -n 's/^EMK_VERSION4:INTERNAL=//p' "$build/CMakeCache.txt")
 name=emkostnik-$version-win64
 dist=$build/dist
 portable=$dist/$name
-rm -rf "$dist"
+remove_folder "$dist"
 mkdir -p "$portable"/{platforms,imageformats,styles}
 
 # qt_standard_project_setup() puts Windows executables in the build's top folder.
@@ -99,7 +101,7 @@ ls -l "$dist"
 # carries a folder and a file the newer no longer has, as a version does that shipped a file the
 # next one dropped. Neither is shipped; the test tells them apart by the version they register.
 upgrade=$build/upgrade-test
-rm -rf "$upgrade"
+remove_folder "$upgrade"
 mkdir -p "$upgrade/older/retired"
 cp -r "$portable/." "$upgrade/older/"
 echo "A file that only the older installer of the upgrade test carries." >"$upgrade/older/retired/retired.txt"

@@ -1,7 +1,8 @@
 # Sourced by each job of ./dev package: the folders they share, this machine's release, the
 # version, and the sources as a packager gets them. A job runs in the project's top folder.
 # Globals: CODENAME and NUMBER of this release, VERSION (the shipped one) and NEWER_VERSION,
-# which the upgrade checks install over it, OUTPUT (the packages) and SOURCES.
+# which the upgrade checks install over it, OUTPUT (the packages) and SOURCES; in a job on the
+# clean roots of one release, RELEASE and RELEASE_NUMBER (release_job).
 # shellcheck shell=bash
 # The jobs that source this read its settings: none is unused.
 # shellcheck disable=SC2034
@@ -49,6 +50,21 @@ package_release() {
     ensure_packages dpkg-dev
     VERSION=$(dpkg-parsechangelog -S Version)
     NEWER_VERSION=$VERSION$NEWER_SUFFIX
+}
+
+# The start of a job on clean roots of the Debian release whose codename is the job's one argument:
+# package_release, RELEASE (that codename) and RELEASE_NUMBER (its number), the sources, and the
+# roots' mounts taken down whenever the job ends.
+release_job() {
+    if [ $# -ne 1 ]; then
+        echo "usage: tools/package/${0##*/} CODENAME" >&2
+        exit 2
+    fi
+    package_release
+    RELEASE=$1
+    RELEASE_NUMBER=$(release_number "$RELEASE")
+    ensure_sources
+    unmount_roots_at_exit
 }
 
 # The tools of a .deb's build and debian/control's Build-Depends.

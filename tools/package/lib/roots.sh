@@ -122,10 +122,12 @@ remove_root() {
     remove_folder --as-root "$ROOT"
 }
 
-# Runs a command in ROOT with a clean environment.
+# Runs a command in ROOT with a clean environment, but for OMP_NUM_THREADS: the cores a shared
+# machine spares for the builds (nproc honours it) are as many inside.
 in_root() {
     as_root env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-        DEBIAN_FRONTEND=noninteractive chroot "$ROOT" "$@" </dev/null
+        DEBIAN_FRONTEND=noninteractive ${OMP_NUM_THREADS:+"OMP_NUM_THREADS=$OMP_NUM_THREADS"} \
+        chroot "$ROOT" "$@" </dev/null
 }
 
 # Copies files into folder $1 of ROOT.
