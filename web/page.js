@@ -36,29 +36,61 @@
 
     again.addEventListener("click", () => location.reload());
 
-    async function download() {
-        const response = await fetch("emkostnik.wasm");
-        if (!response.ok)
-            throw new Error(`сервер ответил кодом ${response.status}`);
-        const reader = response.body.getReader();
-        const chunks = [];
+    // A tablet or a phone shows the page as wide as the device; a page wider than that, and at
+    // least as high as the windows' area, it shows whole and smaller, the program's windows
+    // with it: the browser scales everything alike, the pupil's touches too.
+    function fitSmallScreen() {
+        const width = Math.ceil(Math.max(kDesignedArea.width, kDesignedArea.height * innerWidth / innerHeight));
+        if (innerWidth < width)
+            document.querySelector('meta[name="viewport"]').content = `width=${width}`;
+    }
+
+    // Counts the bytes as they come, for the bar, and hands them on unchanged.
+    function counted(body) {
         let received = 0;
-        for (;;) {
-            const { done, value } = await reader.read();
-            if (done)
-                break;
-            chunks.push(value);
-            received += value.length;
-            progress.value = Math.min(received / kWasmBytes, 1);
-            detail.textContent = `${megabytes(received)} из ${megabytes(kWasmBytes)} МБ`;
+        return body.pipeThrough(new TransformStream({
+            transform(chunk, controller) {
+                received += chunk.length;
+                progress.value = Math.min(received / kWasmBytes, 1);
+                detail.textContent = `${megabytes(received)} из ${megabytes(kWasmBytes)} МБ`;
+                controller.enqueue(chunk);
+            },
+            flush() {
+                status.textContent = "Программа готовится к запуску…";
+                progress.removeAttribute("value");
+                detail.textContent = "";
+            },
+        }));
+    }
+
+    // The program compiles while it downloads where the browser can; the bar follows the bytes.
+    async function downloadAndCompile() {
+        let response;
+        try {
+            response = await fetch("emkostnik.wasm");
+        } catch (error) {
+            throw new DownloadError("Нет связи с сервером.", error);
         }
-        const bytes = new Uint8Array(received);
-        let at = 0;
-        for (const chunk of chunks) {
-            bytes.set(chunk, at);
-            at += chunk.length;
+        if (!response.ok)
+            throw new DownloadError(`Сервер ответил кодом ${response.status}.`);
+        const bytes = new Response(counted(response.body), {
+            headers: { "Content-Type": "application/wasm" },
+        });
+        if (typeof WebAssembly.compileStreaming === "function")
+            return WebAssembly.compileStreaming(bytes).catch(readFailure);
+        return WebAssembly.compile(await bytes.arrayBuffer().catch(readFailure));
+    }
+
+    // A download cut off half-way shows only in the reading of its bytes.
+    function readFailure(error) {
+        throw error instanceof TypeError ? new DownloadError("Связь с сервером прервалась.", error) : error;
+    }
+
+    // What the page says of a failed download; the browser's own words are its cause.
+    class DownloadError extends Error {
+        constructor(text, cause) {
+            super(text, { cause });
         }
-        return bytes;
     }
 
     function loadScript(source) {
@@ -66,16 +98,13 @@
             const script = document.createElement("script");
             script.src = source;
             script.onload = resolve;
-            script.onerror = () => reject(new Error(`не загрузился ${source}`));
+            script.onerror = () => reject(new DownloadError(`Не загрузился файл ${source}.`));
             document.body.appendChild(script);
         });
     }
 
     // Qt draws window titles in a face the page may not have; they take the program's own.
-    function styleTitles() {
-        const shadow = screen.querySelector("#qt-shadow-container")?.shadowRoot;
-        if (!shadow)
-            return;
+    function styleTitles(shadow) {
         const style = document.createElement("style");
         style.textContent = `.title-bar .window-name {
             font-family: Arial, "Liberation Sans", "Emk Sans", sans-serif;
@@ -83,11 +112,18 @@
         shadow.appendChild(style);
     }
 
-    // The moment the main menu's first frame is on the page, for the bench: the first animation
-    // frame after the program has drawn into a window of its own.
+    // Qt makes its screen in the page as the program starts: its window titles are styled
+    // before the first of them is drawn, and the moment the main menu's first frame is on the
+    // page is noted, for the bench: the first animation frame after the program has drawn into
+    // a window of its own.
     function watchFirstFrame() {
+        let styled = false;
         const look = () => {
             const shadow = screen.querySelector("#qt-shadow-container")?.shadowRoot;
+            if (shadow && !styled) {
+                styleTitles(shadow);
+                styled = true;
+            }
             const shown = [...(shadow?.querySelectorAll(".qt-window") ?? [])].find(
                 (element) => element.style.display === "block");
             const canvas = shown?.querySelector("canvas");
@@ -119,38 +155,41 @@
         }, 200);
     }
 
+    function crashed() {
+        fail("Программа остановилась из-за ошибки.", "Начните её снова; если это повторится, обновите браузер.");
+    }
+
     function ended(exit) {
         if (window.emkEnded)
             return;
-        if (exit.crashed)
-            fail("Программа остановилась из-за ошибки.", exit.text ?? "");
-        else
+        if (exit.crashed) {
+            console.error(exit.text);
+            crashed();
+        } else {
             showNotice("Программа завершена.", "Чтобы поиграть ещё, начните её снова.", { button: "Начать снова" });
+        }
         window.emkEnded = true;
     }
 
     async function start() {
-        let bytes;
-        try {
-            bytes = await download();
-        } catch (error) {
-            fail("Не удалось загрузить программу.",
-                 `Проверьте подключение к интернету и попробуйте снова (${error.message}).`);
-            return;
-        }
-        status.textContent = "Программа готовится к запуску…";
-        progress.removeAttribute("value");
-        detail.textContent = "";
+        // The browser's own words on what went wrong go to its console, for the teacher; the
+        // page says it in Russian.
+        const script = loadScript("emkostnik.js");
+        script.catch(() => {}); // awaited below, once the program is in
         let module;
         try {
-            [module] = await Promise.all([WebAssembly.compile(bytes), loadScript("emkostnik.js")]);
+            module = await downloadAndCompile();
+            await script;
         } catch (error) {
-            fail("Не удалось запустить программу.", error.message);
+            console.error(error, error?.cause ?? "");
+            if (error instanceof DownloadError)
+                fail("Не удалось загрузить программу.",
+                     `${error.message} Проверьте подключение к интернету и попробуйте снова.`);
+            else
+                fail("Не удалось запустить программу.",
+                     "Браузер не смог подготовить её к работе. Попробуйте обновить браузер.");
             return;
         }
-        // On a screen smaller than the windows, Qt draws everything smaller, so each is whole.
-        const scale = Math.min(1, innerWidth / kDesignedArea.width, innerHeight / kDesignedArea.height);
-        const environment = scale < 1 ? { QT_SCALE_FACTOR: scale.toFixed(3) } : {};
         screen.hidden = false;
         watchFirstFrame();
         watchLastWindow();
@@ -158,18 +197,17 @@
             await qtLoad({
                 qt: {
                     module: Promise.resolve(module),
-                    entryFunction: window.emkostnik,
+                    entryFunction: window.emkostnik_entry,
                     containerElements: [screen],
-                    environment,
                     onLoaded: () => {
                         notice.hidden = true;
-                        styleTitles();
                     },
                     onExit: ended,
                 },
             });
         } catch (error) {
-            fail("Программа остановилась из-за ошибки.", error.message);
+            console.error(error);
+            crashed();
         }
     }
 
@@ -180,6 +218,8 @@
     else if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function")
         fail("Этот браузер не может запустить программу.",
              "Нужен браузер с поддержкой WebAssembly: свежий Chromium, Chrome, Firefox, Safari или Edge.");
-    else
+    else {
+        fitSmallScreen();
         start();
+    }
 })();

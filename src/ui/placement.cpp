@@ -52,6 +52,17 @@ QPoint placeFor(const QWidget* window, QPoint designedPosition, const QMargins& 
                   : designedPosition;
 }
 
+// Puts the window's frame at `at`. Qt's wasm platform takes every position it is given as the
+// client area's, the frame's too, so there the client goes inside the frame it has.
+void moveFrame(QWindow* window, QPoint at, [[maybe_unused]] const QMargins& frame)
+{
+#ifdef Q_OS_WASM
+    window->setPosition(at + QPoint(frame.left(), frame.top()));
+#else
+    window->setFramePosition(at);
+#endif
+}
+
 } // namespace
 
 QPoint wholeInside(const QRect& frame, const QRect& available)
@@ -98,7 +109,7 @@ void Placement::show()
         // would take it as the client's, and the frame would open above and left of it.
         QWindow* handle = m_window->windowHandle();
         if (handle->framePosition() != at)
-            handle->setFramePosition(at);
+            moveFrame(handle, at, expectedFrameMargins(m_window));
     } else {
         m_window->move(at);
     }
@@ -132,7 +143,7 @@ bool Placement::eventFilter(QObject*, QEvent* event)
         if (!frame.isNull()) {
             const QPoint at = placeFor(m_window, m_designedPosition, frame);
             if (handle->framePosition() != at)
-                handle->setFramePosition(at);
+                moveFrame(handle, at, frame);
             watching = false;
         }
     }

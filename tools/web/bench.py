@@ -49,10 +49,7 @@ def first_frames(address, runs):
         browser.send("Network.enable")
         browser.send("Network.setCacheDisabled", cacheDisabled=True)
         for _ in range(runs):
-            browser.navigate("about:blank")
-            browser.wait_for("document.readyState === 'complete' && location.href === 'about:blank'")
-            browser.navigate(address + "index.html")
-            browser.wait_for("location.href.endsWith('index.html')")
+            browser.open(address + "index.html")
             times.append(browser.wait_for("window.emkFirstFrame", timeout=120) / 1000)
     finally:
         browser.close()

@@ -64,6 +64,7 @@ QJsonObject puzzlePlan(int index)
     plan["pourButtons"] = buttons;
     plan["restart"] = rect(design::kRestartButton);
     plan["message"] = rect(design::kMessageLine);
+    plan["memo"] = rect({design::kMemoAt, window.memoSize});
     plan["grid"] = rect({design::kGridLeft, window.gridTop, design::kGridWidth, family.gridHeight});
     QJsonArray bars;
     for (int vessel = 0; vessel < int(puzzle.vessels.size()); ++vessel) {

@@ -11,7 +11,9 @@ PNG of each window as the page shows it is written there, under the names ./dev 
 """
 import json
 import os
+import re
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -36,6 +38,7 @@ WINDOWS = """(() => {
             shown: w.style.display === 'block',
             blocked: w.classList.contains('blocked'),
             close: buttons.length ? box(buttons[buttons.length - 1]) : null,
+            icon: w.querySelector('.title-bar img')?.getAttribute('src')?.slice(0, 22) ?? '',
         };
     });
 })()"""
@@ -49,6 +52,7 @@ CLIPBOARD = """(async () => {
 })()"""
 
 failures = []
+BLACK = (0, 0, 0)
 
 
 def check(condition, what):
@@ -100,14 +104,15 @@ class Page:
         return x, y + height - client_height
 
     def bars(self, image, origin, puzzle):
-        """Each vessel's bar height in pixels, in the column through the bar's middle."""
+        """Each vessel's bar height in pixels, its black outline with it, in the column through
+        the bar's middle."""
         heights = []
+        fill = tuple(self.plan["barFill"])
         for bar in puzzle["bars"]:
             x = round(origin[0] + bar["left"] + bar["width"] // 2)
             top = round(origin[1] + bar["topWhenFull"])
             bottom = round(origin[1] + bar["bottom"])
-            fill = tuple(self.plan["barFill"])
-            heights.append(sum(near(image.getpixel((x, y)), fill)
+            heights.append(sum(near(image.getpixel((x, y)), fill) or near(image.getpixel((x, y)), BLACK)
                                for y in range(top - 3, bottom + 3)))
         return heights
 
@@ -139,6 +144,12 @@ class Page:
             x, y, w, h = (round(v) for v in window["client"])
             self.browser.screenshot().crop((x, y, x + w, y + h)).save(
                 os.path.join(shots, name + ".png"))
+
+
+def message_line(puzzle):
+    """The message line where the step table, whose edge it lies over, does not show through."""
+    x, y, width, height = puzzle["message"]
+    return [x, y, width, min(y + height, puzzle["grid"][1]) - y]
 
 
 def at(origin, rect):
@@ -183,7 +194,7 @@ def play_by_mouse(page, menu, index, puzzle, shots, act=None, how="mouse"):
     image = page.browser.screenshot()
     if how == "mouse":
         page.shoot(window, puzzle["form"].lower() + "_fresh", shots)
-    check(page.inked(image, origin, puzzle["message"]) == 0, f"{name}: no message yet")
+    check(page.inked(image, origin, message_line(puzzle)) == 0, f"{name}: no message yet")
     dark_before = sum(page.inked(image, origin, b, (0, 0, 0)) for b in puzzle["pourButtons"])
     for step, press in enumerate(puzzle["presses"], 1):
         act(*at(origin, puzzle["pourButtons"][press["button"] - 1]))
@@ -200,7 +211,7 @@ def play_by_mouse(page, menu, index, puzzle, shots, act=None, how="mouse"):
 def finish(page, window, origin, puzzle, name, dark_before):
     time.sleep(0.2)
     image = page.browser.screenshot()
-    check(page.inked(image, origin, puzzle["message"]) > 50, f"{name}: the message is shown")
+    check(page.inked(image, origin, message_line(puzzle)) > 50, f"{name}: the message is shown")
     dark_after = sum(page.inked(image, origin, b, (0, 0, 0)) for b in puzzle["pourButtons"])
     check(dark_before > 0 and dark_after == 0,
           f"{name}: the pour buttons locked, their captions greyed "
@@ -222,13 +233,17 @@ def marked(page, menu, puzzle, name):
 
 
 def play_by_keyboard(page, menu, puzzle):
-    """Opens by mouse, plays by Tab and Space alone, copies the plan with Ctrl+A, Ctrl+C."""
+    """Opens by mouse and clicks into the story, then plays by Tab and Space alone and copies
+    the plan with Ctrl+A, Ctrl+C."""
     browser = page.browser
     name = f"{puzzle['form']} {puzzle['caption']} (keyboard)"
     window = open_puzzle(page, menu, puzzle, browser.click)
+    check_placed(window, puzzle["frame"], puzzle["clientSize"], 0, name + ", opened again")
     origin = window["origin"]
     chain = page.plan["tabOrder"][:-1]
-    focus = 0  # the story box has the focus when a window opens
+    # A window opened again has the focus where it was left; the pupil clicks into the story.
+    browser.click(*at(origin, puzzle["memo"]))
+    focus = 0
     image = browser.screenshot()
     dark_before = sum(page.inked(image, origin, b, (0, 0, 0)) for b in puzzle["pourButtons"])
     for step, press in enumerate(puzzle["presses"], 1):
@@ -266,6 +281,80 @@ def play_by_keyboard(page, menu, puzzle):
     check(close(page, window, browser.click), f"{name}: closed")
 
 
+# A tablet held upright, in CSS pixels: narrower than the windows' designed area.
+SMALL_SCREEN = (768, 1024)
+
+
+def inside(rect, width, height):
+    x, y, w, h = rect
+    return x >= 0 and y >= 0 and x + w <= width + 0.5 and y + h <= height + 0.5
+
+
+def whole_on_a_small_screen(page, address, width, height):
+    """On a tablet narrower than the program, the browser shows the page smaller, so that every
+    window lies whole within it, each at its designed place, and the pupil's taps still land."""
+    browser = page.browser
+    plan = page.plan
+    browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                 deviceScaleFactor=1, mobile=True)
+    browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+    browser.open(address + "index.html")
+    browser.wait_for("window.emkFirstFrame || window.emkFailed", timeout=120)
+    # What the device shows of one CSS pixel of the page.
+    scale = width / browser.evaluate("innerWidth")
+    where = f"on a {width}x{height} tablet"
+    check(scale < 1, f"{where}: the page shown smaller (scale {scale:.3f})")
+    page_height = height / scale
+    menu_plan = plan["menu"]
+
+    def placed(window, design, name):
+        check(inside(window["frame"], width / scale, page_height),
+              f"{where}: {name} whole on the screen (frame {[round(v) for v in window['frame']]} "
+              f"of {width / scale:.0f}x{page_height:.0f})")
+        fx, fy = window["frame"][:2]
+        check(round(fx) == design["frame"][0] and round(fy) == design["frame"][1],
+              f"{where}: {name} at its designed place {design['frame']} (is {fx:.0f}, {fy:.0f})")
+
+    menu = page.shown(menu_plan["caption"])
+    placed(menu, menu_plan, "the main menu")
+    menu_bar = menu["client"][3] - menu_plan["clientSize"][1]
+    origin = (menu["client"][0], menu["client"][1] + menu_bar)
+    for puzzle in plan["puzzles"]:
+        row = next(r for r in menu_plan["rows"] if r["button"] == puzzle["menuButton"])
+        # DevTools takes a touch's place in the page's own pixels, as the page reads it.
+        browser.tap(*at(origin, row["rect"]))
+        window = page.shown(puzzle["caption"])
+        placed(window, puzzle, puzzle["form"])
+        browser.tap(*centre(window["close"]))
+        check(page.hidden(window["title"]), f"{where}: {puzzle['form']} closed by a tap")
+    browser.send("Emulation.setTouchEmulationEnabled", enabled=False)
+    browser.send("Emulation.setDeviceMetricsOverride", width=1280, height=800,
+                 deviceScaleFactor=1, mobile=False)
+
+
+def failed_starts(browser, page_dir, address):
+    """The page says in Russian why the program cannot start: opened from a file, or its
+    download failing."""
+    browser.open("file://" + os.path.abspath(os.path.join(page_dir, "index.html")))
+    said = browser.wait_for("window.emkFailed", timeout=30)
+    check(said == "Страницу нужно открыть с веб-сервера.", f"opened from a file: {said!r}")
+    with tempfile.TemporaryDirectory() as broken:
+        for name in os.listdir(page_dir):
+            if name != "emkostnik.wasm":
+                os.symlink(os.path.abspath(os.path.join(page_dir, name)), os.path.join(broken, name))
+        server, broken_address = serve(broken)
+        try:
+            browser.open(broken_address + "index.html")
+            said = browser.wait_for("window.emkFailed", timeout=30)
+            detail = browser.evaluate("document.getElementById('detail').textContent")
+            check(said == "Не удалось загрузить программу." and "404" in detail and
+                  not re.search("[A-Za-z]", detail) and
+                  browser.evaluate("!document.getElementById('again').hidden"),
+                  f"a failed download: {said!r} {detail!r}, and a button to try again")
+        finally:
+            server.shutdown()
+
+
 def main():
     page_dir, plan_file = sys.argv[1], sys.argv[2]
     shots = sys.argv[3] if len(sys.argv) > 3 else None
@@ -296,6 +385,8 @@ def main():
             '#qt-shadow-container').shadowRoot.querySelector('.window-name')).fontFamily""")
         check("Arial" in (title_face or ""), f"window titles in the program's face ({title_face})")
         check(browser.evaluate("!document.body.innerHTML.includes('qtlogo')"), "no Qt logo")
+        check(menu["icon"].startswith("data:image/png"),
+              f"the main menu's title shows the program's icon ({menu['icon']!r})")
 
         for index, puzzle in enumerate(plan["puzzles"]):
             play_by_mouse(page, menu, index, puzzle, shots)
@@ -317,9 +408,13 @@ def main():
         notice = browser.evaluate("document.getElementById('status').textContent")
         check(ended and notice == "Программа завершена.", f"closing the main menu ends the program ({notice})")
         browser.evaluate("document.getElementById('again').click()")
-        time.sleep(1)
+        # The page loads afresh: a new document has not ended.
+        browser.wait_for("window.emkEnded === undefined", timeout=30)
         browser.wait_for("window.emkFirstFrame", timeout=60)
         check(page.shown(menu_plan["caption"]) is not None, "\"Начать снова\" starts it again")
+
+        whole_on_a_small_screen(page, address, *SMALL_SCREEN)
+        failed_starts(browser, page_dir, address)
     finally:
         browser.close()
         server.shutdown()

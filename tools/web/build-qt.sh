@@ -30,8 +30,8 @@ configure_args=(
     -no-feature-concurrent
     -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
     -no-feature-textmarkdownwriter -no-feature-movie
+    # XPM stays: Qt's drag and drop needs it, and the wasm platform plugin builds only with that.
     -no-feature-imageformat_bmp -no-feature-imageformat_ppm -no-feature-imageformat_xbm
-    -no-feature-imageformat_xpm
     -no-feature-colordialog -no-feature-fontdialog -no-feature-wizard -no-feature-mdiarea
     -no-feature-calendarwidget -no-feature-dial -no-feature-lcdnumber -no-feature-splashscreen
     --

@@ -75,11 +75,22 @@ class Chromium:
     def navigate(self, address):
         self.send("Page.navigate", url=address)
 
+    def open(self, address):
+        """Navigates to address by way of a blank page, so that what is then read of the page
+        is never the document before."""
+        self.navigate("about:blank")
+        self.wait_for("location.href === 'about:blank' && document.readyState === 'complete'")
+        self.navigate(address)
+        self.wait_for(f"location.href === {json.dumps(address)}")
+
     def wait_for(self, expression, timeout=60):
         """Waits until expression is truthy in the page; returns its value."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError:
+                value = None  # a page between two documents
             if value:
                 return value
             time.sleep(0.05)

@@ -21,8 +21,9 @@ from PIL import Image
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from serve import serve  # noqa: E402
 
-# The main menu's frame and its middle, by the design; its background there.
-MENU_MIDDLE = (321 + 160, 138 + 200)
+# A point of the main menu right of its buttons, where no mark is yet, by the design's frame
+# position (321, 138); its background there.
+MENU_MIDDLE = (321 + 290, 138 + 200)
 BACKGROUND = (255, 255, 225)
 
 

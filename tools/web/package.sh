@@ -39,7 +39,10 @@ as_root mkdir -p "$ROOT/build/sources"
 git ls-files -z --cached --others --exclude-standard |
     tar --null -T - -cf - | as_root tar -C "$ROOT/build/sources" -xf -
 
-in_root /build/sources/tools/web/build-qt.sh "$qt_in_root"
+# The root starts with a clean environment: the builds' width comes in by name (nproc here honours
+# OMP_NUM_THREADS, as every ./dev build does).
+jobs=$(nproc)
+in_root env EMK_QT_JOBS="${EMK_QT_JOBS:-$jobs}" /build/sources/tools/web/build-qt.sh "$qt_in_root"
 if ! cmp -s "$ROOT$qt_in_root/emkostnik-qt-build.txt" "$qt_cache/emkostnik-qt-build.txt"; then
     echo "web: caching Qt for WebAssembly in $qt_cache"
     remove_folder --as-root "$qt_cache.part"
@@ -48,7 +51,7 @@ if ! cmp -s "$ROOT$qt_in_root/emkostnik-qt-build.txt" "$qt_cache/emkostnik-qt-bu
     as_root mv "$qt_cache.part" "$qt_cache"
 fi
 
-in_root /build/sources/tools/web/build.sh "$qt_in_root" /build/web-build /build/page
+in_root env EMK_JOBS="$jobs" /build/sources/tools/web/build.sh "$qt_in_root" /build/web-build /build/page
 remove_folder "$output"
 mkdir -p "$output"
 cp -r "$ROOT/build/page/." "$output/"
