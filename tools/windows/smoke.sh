@@ -51,7 +51,8 @@ newer_setup=${7:+$(realpath "$7")}
 # The prefixes, and the drives mounted for them, live in a folder of this run's own.
 work=$(mktemp -d "${TMPDIR:-/tmp}/emkostnik-smoke.XXXXXX")
 mounts=()
-failed=''
+# A failure marks the run in a file: a check that fails inside $(...) cannot set a variable here.
+failed=$work/failed
 case_name=setup
 unmount_drives() {
     local mount_point
@@ -63,7 +64,7 @@ unmount_drives() {
 finish() {
     wineserver -k 2>/dev/null || true
     unmount_drives
-    if [ -n "$failed" ]; then
+    if [ -e "$failed" ]; then
         echo "smoke: the failed case's prefix is kept in $WINEPREFIX" >&2
     else
         rm -rf "$work"
@@ -88,7 +89,7 @@ readonly exit_earlier_not_removed=2 exit_not_a_folder=3 exit_folder_not_writable
 fail() {
     echo "smoke: FAIL: $*" >&2
     echo "$case_name: FAIL: $*" >>"$shots/cases.txt"
-    failed=1
+    : >"$failed"
     exit 1
 }
 
