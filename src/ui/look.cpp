@@ -161,7 +161,17 @@ void applyWindowLook(QWidget* window)
 
 void applyMenuBarLook(QMenuBar* bar)
 {
+#ifdef Q_OS_WASM
+    // The page has no desktop to ask, and Qt's web platform would answer with its own larger
+    // default, making the bar and the main menu taller than designed: it takes the face and
+    // size a Debian desktop draws menu bars in, DejaVu Sans at 9 points (12 px), which that
+    // platform carries.
+    QFont menuFont(QStringLiteral("DejaVu Sans"));
+    menuFont.setPixelSize(12);
+    bar->setFont(menuFont);
+#else
     bar->setFont(QApplication::font(bar)); // the desktop's menu font, not the window's 16 px
+#endif
     // The bar is drawn on its window's background, whose colour may not be the theme's.
     QPalette palette = bar->palette();
     const QColor text = windowTextFor(QApplication::palette());

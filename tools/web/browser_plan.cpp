@@ -123,6 +123,8 @@ int main()
         {"clientSize", QJsonArray{design::main_menu::kClientSize.width(),
                                   design::main_menu::kClientSize.height()}},
         {"designedHeight", design::main_menu::kDesignedHeight},
+        {"menuBarHeight",
+         design::main_menu::kDesignedHeight - design::main_menu::kClientSize.height()},
         {"menuItem", design::main_menu::kMenuItem},
         {"rows", rows},
         {"markLeft", design::main_menu::kMarkLeft},

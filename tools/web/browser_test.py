@@ -166,6 +166,35 @@ def check_placed(window, frame, client_size, menu_bar, name):
           f"{name}: client area {client_size[0]}x{client_size[1]} (is {width}x{height})")
 
 
+def menu_bar_drawn(page, menu, menu_plan):
+    """The main menu's menu bar as drawn: the top button's frame lies its designed top below the
+    bar, so the rows of the window above that frame, less that top, are the bar's. A run of
+    drawn rows as tall as a button is its frame and face; the bar's text and lines are shorter."""
+    top = menu_plan["rows"][0]["rect"]
+    x = round(menu["client"][0] + top[0] + 4)
+    y0, bottom = round(menu["client"][1]), round(menu["client"][1] + menu["client"][3])
+    image = page.browser.screenshot()
+    run = 0
+    for y in range(y0, bottom):
+        run = 0 if near(image.getpixel((x, y)), page.background, 8) else run + 1
+        if run == top[3] * 2 // 3:
+            return y - run + 1 - y0 - top[1]
+    return None
+
+
+def check_menu_bar(page, menu, menu_plan):
+    bar = menu_bar_drawn(page, menu, menu_plan)
+    designed = menu_plan["menuBarHeight"]
+    # The desktop's menu font draws the bar a pixel short of the design; more is another font.
+    check(bar is not None and abs(bar - designed) <= 1,
+          f"main menu: its menu bar {designed} px high, as designed (is {bar})")
+    if bar is not None:
+        width, height = menu["client"][2], menu["client"][3] - bar
+        size = menu_plan["clientSize"]
+        check(round(width) == size[0] and round(height) == size[1],
+              f"main menu: client area under the bar {size[0]}x{size[1]} (is {width}x{height})")
+
+
 def open_puzzle(page, menu, puzzle, act):
     row = next(r for r in page.plan["menu"]["rows"] if r["button"] == puzzle["menuButton"])
     act(*at(menu["origin"], row["rect"]))
@@ -380,6 +409,7 @@ def main():
         menu_bar = menu["client"][3] - menu_plan["clientSize"][1]
         menu["origin"] = page.origin(menu, menu_plan["clientSize"][1])
         check_placed(menu, menu_plan["frame"], menu_plan["clientSize"], menu_bar, "main menu")
+        check_menu_bar(page, menu, menu_plan)
         page.shoot(menu, "form1_main_menu", shots)
         title_face = browser.evaluate("""getComputedStyle(document.querySelector(
             '#qt-shadow-container').shadowRoot.querySelector('.window-name')).fontFamily""")
