@@ -6,18 +6,25 @@
 
 namespace emk {
 
-void renewAccessibleObjects(QWidget* window)
+void renewAccessibleObject(QWidget* control)
 {
     // Without a screen reader no object is ever asked for.
     if (!QAccessible::isActive())
         return;
-    // Qt offers no look at the objects it keeps without making the missing ones; a few
-    // dozen made and dropped at an opening cost nothing a pupil notices.
+    // Qt offers no look at the objects it keeps without making the missing one; one made and
+    // dropped costs nothing a pupil notices.
+    if (QAccessibleInterface* object = QAccessible::queryAccessibleInterface(control))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(object));
+}
+
+void renewAccessibleObjects(QWidget* window)
+{
+    if (!QAccessible::isActive())
+        return;
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets << window;
     for (QWidget* widget : widgets)
-        if (QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(object));
+        renewAccessibleObject(widget);
 }
 
 } // namespace emk

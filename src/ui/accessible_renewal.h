@@ -1,4 +1,4 @@
-// Gives a window and its controls new accessible objects before it is shown again.
+// Gives a window or a control a new accessible object, which a screen reader meets afresh.
 #pragma once
 
 class QWidget;
@@ -11,5 +11,10 @@ namespace emk {
 // review and mouse review for good. Called just before the window is shown, while the reader
 // cannot ask anything, so that it meets every control afresh once it is on screen.
 void renewAccessibleObjects(QWidget* window);
+
+// The control alone. Orca 48 may keep a control's old description although Qt told it of the
+// new one while another window was active: a new object is asked for its description afresh
+// when it next takes the focus.
+void renewAccessibleObject(QWidget* control);
 
 } // namespace emk

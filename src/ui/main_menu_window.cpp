@@ -3,6 +3,7 @@
 
 #include "layout/main_menu_layout.h"
 #include "layout/puzzle_record.h"
+#include "ui/accessible_renewal.h"
 #include "ui/look.h"
 #include "ui/names.h"
 #include "ui/placement.h"
@@ -90,6 +91,10 @@ void MainMenuWindow::markSolved(PuzzleId id)
     mark->setAccessibleName(QStringLiteral("решена"));
     mark->adjustSize();
     m_buttons[id]->setAccessibleDescription(QStringLiteral("решена"));
+    // Solved in the puzzle's window, while the reader looks there: the button and its mark
+    // are met afresh once the main menu has the focus back.
+    renewAccessibleObject(m_buttons[id]);
+    renewAccessibleObject(mark);
 }
 
 void MainMenuWindow::closeEvent(QCloseEvent* event)
