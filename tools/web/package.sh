@@ -36,8 +36,7 @@ if [ -f "$qt_cache/emkostnik-qt-build.txt" ]; then
 fi
 # The sources as the checkout has them, without its build trees.
 as_root mkdir -p "$ROOT/build/sources"
-git ls-files -z --cached --others --exclude-standard |
-    tar --null -T - -cf - | as_root tar -C "$ROOT/build/sources" -xf -
+sources_tar | as_root tar -C "$ROOT/build/sources" -xf -
 
 # The root starts with a clean environment: the builds' width comes in by name (nproc here honours
 # OMP_NUM_THREADS, as every ./dev build does).

@@ -83,13 +83,7 @@ ensure_deb_build_packages() {
 make_sources() {
     remove_folder "$SOURCES"
     mkdir -p "$SOURCES"
-    if command -v git >/dev/null 2>&1 && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git ls-files -z --cached --others --exclude-standard |
-            tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "$SOURCES"
-    else
-        tar --exclude=./.git --exclude="./$PACKAGE_DIR" --exclude="./$PACKAGE_BUILD_DIR" \
-            --exclude='./build*' -cf - . | tar -xf - -C "$SOURCES"
-    fi
+    sources_tar | tar -xf - -C "$SOURCES"
 }
 
 # SOURCES as an earlier job left them (tools/package/sources.sh takes them afresh), made now

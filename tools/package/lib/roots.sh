@@ -130,6 +130,17 @@ in_root() {
         chroot "$ROOT" "$@" </dev/null
 }
 
+# The project's sources as a user's copy has them, as a tar stream on stdout: what git tracks or
+# would; without git (a downloaded tarball, or git not installed), all but what ./dev makes.
+sources_tar() {
+    if command -v git >/dev/null 2>&1 && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files -z --cached --others --exclude-standard | tar --null --ignore-failed-read -T - -cf -
+    else
+        tar --exclude=./.git --exclude="./${PACKAGE_DIR:-packages}" \
+            --exclude="./${PACKAGE_BUILD_DIR:-build-package}" --exclude='./build*' -cf - .
+    fi
+}
+
 # Copies files into folder $1 of ROOT.
 into_root() {
     local folder=$1
