@@ -39,10 +39,20 @@
     // A tablet or a phone shows the page as wide as the device; a page wider than that, and at
     // least as high as the windows' area, it shows whole and smaller, the program's windows
     // with it: the browser scales everything alike, the pupil's touches too.
+    const viewport = document.querySelector('meta[name="viewport"]');
+    const asWideAsTheDevice = viewport.content;
     function fitSmallScreen() {
         const width = Math.ceil(Math.max(kDesignedArea.width, kDesignedArea.height * innerWidth / innerHeight));
-        if (innerWidth < width)
-            document.querySelector('meta[name="viewport"]').content = `width=${width}`;
+        viewport.content = innerWidth < width ? `width=${width}` : asWideAsTheDevice;
+    }
+
+    // A tablet turned round is measured again as the device shows it: wide enough now, or not.
+    // The browser takes a new viewport at its next frame.
+    function refitWhenTurned() {
+        matchMedia("(orientation: portrait)").addEventListener("change", () => {
+            viewport.content = asWideAsTheDevice;
+            requestAnimationFrame(() => requestAnimationFrame(fitSmallScreen));
+        });
     }
 
     // Counts the bytes as they come, for the bar, and hands them on unchanged.
@@ -220,6 +230,7 @@
              "Нужен браузер с поддержкой WebAssembly: свежий Chromium, Chrome, Firefox, Safari или Edge.");
     else {
         fitSmallScreen();
+        refitWhenTurned();
         start();
     }
 })();

@@ -333,13 +333,18 @@ def whole_on_a_small_screen(page, address, width, height):
     scale = width / browser.evaluate("innerWidth")
     where = f"on a {width}x{height} tablet"
     check(scale < 1, f"{where}: the page shown smaller (scale {scale:.3f})")
-    page_height = height / scale
     menu_plan = plan["menu"]
 
+    # How far right and down the windows reach, each at its designed place, in page pixels.
+    reach = [0, 0]
+
     def placed(window, design, name):
-        check(inside(window["frame"], width / scale, page_height),
+        x, y, w, h = window["frame"]
+        reach[:] = max(reach[0], x + w), max(reach[1], y + h)
+        shown = browser.evaluate("[innerWidth, innerHeight]")
+        check(inside(window["frame"], *shown),
               f"{where}: {name} whole on the screen (frame {[round(v) for v in window['frame']]} "
-              f"of {width / scale:.0f}x{page_height:.0f})")
+              f"of {shown[0]:.0f}x{shown[1]:.0f})")
         fx, fy = window["frame"][:2]
         check(round(fx) == design["frame"][0] and round(fy) == design["frame"][1],
               f"{where}: {name} at its designed place {design['frame']} (is {fx:.0f}, {fy:.0f})")
@@ -356,6 +361,35 @@ def whole_on_a_small_screen(page, address, width, height):
         placed(window, puzzle, puzzle["form"])
         browser.tap(*centre(window["close"]))
         check(page.hidden(window["title"]), f"{where}: {puzzle['form']} closed by a tap")
+
+    # Turned round with a puzzle open, the tablet has room for the windows' area: the page is
+    # shown at the device's own scale; turned back, smaller again. The windows stay whole, each
+    # at its designed place.
+    puzzle = plan["puzzles"][0]
+    row = next(r for r in menu_plan["rows"] if r["button"] == puzzle["menuButton"])
+    browser.tap(*at(origin, row["rect"]))
+    page.shown(puzzle["caption"])
+    for turned, (turned_width, turned_height) in (("landscape", (height, width)),
+                                                  ("portrait", (width, height))):
+        browser.send("Emulation.setDeviceMetricsOverride", width=turned_width, height=turned_height,
+                     deviceScaleFactor=1, mobile=True,
+                     screenOrientation={"type": turned + "Primary",
+                                        "angle": 90 if turned == "landscape" else 0})
+        room = turned_width >= reach[0] and turned_height >= reach[1]
+        try:
+            browser.wait_for(f"(innerWidth === {turned_width}) === {str(room).lower()}", timeout=10)
+            settled = True
+        except TimeoutError:
+            settled = False
+        scale = turned_width / browser.evaluate("innerWidth")
+        where = f"turned {turned} ({turned_width}x{turned_height})"
+        check(settled,
+              f"{where}: the page shown {'at the device scale' if room else 'smaller'} (scale {scale:.3f})")
+        placed(page.shown(menu_plan["caption"]), menu_plan, "the main menu")
+        window = page.shown(puzzle["caption"])
+        placed(window, puzzle, puzzle["form"])
+    browser.tap(*centre(window["close"]))
+    check(page.hidden(window["title"]), f"{where}: {puzzle['form']} closed by a tap")
     browser.send("Emulation.setTouchEmulationEnabled", enabled=False)
     browser.send("Emulation.setDeviceMetricsOverride", width=1280, height=800,
                  deviceScaleFactor=1, mobile=False)
