@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs ./dev package as the README says, in a fresh minimal root of each Debian release named,
-# with nothing installed first: a user's new machine. Not part of ./dev test: each release takes
-# twenty minutes to an hour, by the machine's load.
+# Runs ./dev package (or, with --web, ./dev web) as the README says, in a fresh minimal root of
+# each Debian release named, with nothing installed first: a user's new machine. Not part of
+# ./dev test: each release takes twenty minutes to an hour, by the machine's load.
 #
-# usage: tools/package/fresh-root-check.sh [--debootstrap] CODENAME...
+# usage: tools/package/fresh-root-check.sh [--debootstrap] [--web] CODENAME...
 # The run inside makes clean roots of its own under that root's ~/.cache. It gets this machine's
 # pristine root tarballs and the packages apt fetched, linked into that cache, unless
 # --debootstrap, which lets it make them from the mirror as a new machine would.
@@ -12,12 +12,17 @@ set -euo pipefail
 . "$(dirname "$0")/lib/release.sh"
 
 debootstrap=no
-if [ "${1:-}" = --debootstrap ]; then
-    debootstrap=yes
+job=package
+while [ $# -gt 0 ]; do
+    case $1 in
+    --debootstrap) debootstrap=yes ;;
+    --web) job=web ;;
+    *) break ;;
+    esac
     shift
-fi
+done
 if [ $# -eq 0 ]; then
-    echo "usage: tools/package/fresh-root-check.sh [--debootstrap] CODENAME..." >&2
+    echo "usage: tools/package/fresh-root-check.sh [--debootstrap] [--web] CODENAME..." >&2
     exit 2
 fi
 for release in "$@"; do release_number "$release" >/dev/null; done
@@ -43,8 +48,8 @@ link_cache() {
 failed=()
 for release in "$@"; do
     number=$(release_number "$release")
-    echo "dev: ./dev package in a fresh minimal Debian $number root"
-    fresh_root "$release" minbase "$release-fresh"
+    echo "dev: ./dev $job in a fresh minimal Debian $number root"
+    fresh_root "$release" minbase "$release-fresh-$job"
     # The sources as a user's clone has them, where the user keeps them.
     SOURCES=$copy/emkostnik
     make_sources
@@ -53,13 +58,13 @@ for release in "$@"; do
     started=$(date +%s)
     status=0
     in_root env "EMK_AUTHOR_EMAIL=${EMK_AUTHOR_EMAIL:-}" "EMK_AUTHOR_WEB=${EMK_AUTHOR_WEB:-}" \
-        /work/emkostnik/dev package || status=$?
+        /work/emkostnik/dev "$job" || status=$?
     minutes=$((($(date +%s) - started + 59) / 60))
     if [ "$status" -eq 0 ]; then
-        echo "dev: ./dev package passed in a fresh Debian $number root, in $minutes min"
+        echo "dev: ./dev $job passed in a fresh Debian $number root, in $minutes min"
         remove_root
     else
-        echo "dev: ./dev package failed ($status) in a fresh Debian $number root," \
+        echo "dev: ./dev $job failed ($status) in a fresh Debian $number root," \
             "after $minutes min; the root stays in $ROOT" >&2
         unmount_roots
         failed+=("$release")
