@@ -3,8 +3,8 @@
 # page: everything a plain static web server needs, and nothing more.
 #
 # usage: tools/web/build.sh QT_PREFIX BUILD_DIR OUTPUT_DIR
-# Runs where build-qt.sh runs (Debian 13 with emscripten, cmake, ninja-build, qt6-base-dev and
-# Liberation Sans 2).
+# Runs where build-qt.sh runs (Debian 13 with emscripten, cmake, ninja-build, qt6-base-dev,
+# python3-fonttools and Liberation Sans 2).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 qt=$1
@@ -14,9 +14,25 @@ output=$3
 # shellcheck source=tools/web/emsdk-env.sh
 . "$repo/tools/web/emsdk-env.sh"
 
+# Liberation Sans, which the program embeds and the window titles are set in, cut to the
+# program's letters as Qt's own fonts are.
+fonts=$build/fonts
+faces=()
+for face in Regular Bold; do
+    file=$(fc-match -f '%{file}' "Liberation Sans:style=$face")
+    case $file in
+    */LiberationSans-$face.ttf) faces+=("$file") ;;
+    *)
+        echo "build: no Liberation Sans $face (fc-match gave $file)" >&2
+        exit 1
+        ;;
+    esac
+done
+"$repo/tools/web/cut-fonts.sh" "$fonts" "${faces[@]}"
+
 # MinSizeRel: -Os for our own code too; the page is what a pupil waits for.
 "$qt/bin/qt-cmake" -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DEMK_LIBERATION_DIR="$fonts"
 cmake --build "$build" --parallel "${EMK_JOBS:-$(nproc)}" --target emkostnik
 
 rm -rf "$output"
@@ -31,13 +47,6 @@ for size in 32 128 256; do
     cp "$repo/resources/icon/emkostnik-$size.png" "$output/"
 done
 # The window titles' face where the system has neither Arial nor Liberation Sans.
-regular=$(fc-match -f '%{file}' 'Liberation Sans:style=Regular')
-case $regular in
-*/LiberationSans-Regular.ttf) cp "$regular" "$output/" ;;
-*)
-    echo "build: no Liberation Sans Regular for the window titles (fc-match gave $regular)" >&2
-    exit 1
-    ;;
-esac
+cp "$fonts/LiberationSans-Regular.ttf" "$output/"
 echo "build: the page is in $output:"
 ls -l "$output"

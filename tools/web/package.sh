@@ -16,7 +16,8 @@ cache=${EMK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/emkostnik}
 output=${PACKAGE_DIR:-packages}/web
 # The release whose emscripten and Qt source go together, and what the build needs from it.
 release=trixie
-root_packages=(emscripten qt6-base-dev cmake ninja-build dpkg-dev fonts-liberation fontconfig)
+root_packages=(emscripten qt6-base-dev cmake ninja-build dpkg-dev fonts-liberation fontconfig
+    python3-fonttools)
 qt_in_root=/opt/qt-wasm
 
 unmount_roots_at_exit
