@@ -47,6 +47,12 @@ QString accessibleText(QObject* object, QAccessible::Text kind)
     return face ? face->text(kind) : QString();
 }
 
+// The object a screen reader knows a control by (its AT-SPI path is made of this number).
+QAccessible::Id accessibleObject(QObject* control)
+{
+    return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control));
+}
+
 bool hasCyrillic(const QString& text)
 {
     for (QChar c : text)
@@ -336,6 +342,8 @@ private slots:
         QCOMPARE(accessibleText(mark, QAccessible::Name), QStringLiteral("не решена"));
         QWidget* button = child(m_program->mainMenu(), design::puzzle(fixture::Jam).menuButton);
         QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("не решена"));
+        const QAccessible::Id buttonObject = accessibleObject(button);
+        const QAccessible::Id markObject = accessibleObject(mark);
         g_events.clear();
         for (int n : design::solution(fixture::Jam))
             QTest::mouseClick(ui::pourButton(window, n), Qt::LeftButton);
@@ -348,6 +356,11 @@ private slots:
         QVERIFY(g_events.contains({mark->objectName(), QAccessible::NameChanged}));
         // Heard as the pupil comes back to the puzzle's button.
         QCOMPARE(accessibleText(button, QAccessible::Description), QStringLiteral("решена"));
+        // A reader keeps what it last read of an object for a while (Orca 48 a description for
+        // up to two seconds) and would say "не решена" again: the button and its mark are new
+        // objects to it.
+        QVERIFY(accessibleObject(button) != buttonObject);
+        QVERIFY(accessibleObject(mark) != markObject);
     }
 
     // The step table's cells carry their headers for a screen reader.

@@ -12,9 +12,9 @@ namespace emk {
 // cannot ask anything, so that it meets every control afresh once it is on screen.
 void renewAccessibleObjects(QWidget* window);
 
-// The control alone. Orca 48 may keep a control's old description although Qt told it of the
-// new one while another window was active: a new object is asked for its description afresh
-// when it next takes the focus.
+// The control alone. Orca 48 keeps the description it last read of each object for up to two
+// seconds and reads it again from memory, whatever Qt has told it since: a control whose
+// description changed is read afresh only as a new object.
 void renewAccessibleObject(QWidget* control);
 
 } // namespace emk

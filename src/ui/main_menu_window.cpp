@@ -91,8 +91,9 @@ void MainMenuWindow::markSolved(PuzzleId id)
     mark->setAccessibleName(QStringLiteral("решена"));
     mark->adjustSize();
     m_buttons[id]->setAccessibleDescription(QStringLiteral("решена"));
-    // Solved in the puzzle's window, while the reader looks there: the button and its mark
-    // are met afresh once the main menu has the focus back.
+    // The button was read with its old mark just before the puzzle was opened; back on the
+    // main menu within seconds, the reader would say that mark again: the button and its mark
+    // are met afresh.
     renewAccessibleObject(m_buttons[id]);
     renewAccessibleObject(mark);
 }
