@@ -9,12 +9,16 @@ one puzzle again by keyboard, its plan copied with Ctrl+C and read back from the
 touch. Closing the main menu must leave the page that offers to start again. With SHOTS_DIR, a
 PNG of each window as the page shows it is written there, under the names ./dev shots uses.
 """
+import base64
+import io
 import json
 import os
 import re
 import sys
 import tempfile
 import time
+
+from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Chromium  # noqa: E402
@@ -38,7 +42,6 @@ WINDOWS = """(() => {
             shown: w.style.display === 'block',
             blocked: w.classList.contains('blocked'),
             close: buttons.length ? box(buttons[buttons.length - 1]) : null,
-            icon: w.querySelector('.title-bar img')?.getAttribute('src')?.slice(0, 22) ?? '',
         };
     });
 })()"""
@@ -50,6 +53,17 @@ CLIPBOARD = """(async () => {
             out[type] = await (await item.getType(type)).text();
     return out;
 })()"""
+
+# The program's own icon, as drawn for each size.
+ICON_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "icon")
+
+# The picture in a window's title bar, as the page has it.
+TITLE_ICON = """((title) => {
+    const shadow = document.querySelector('#qt-shadow-container').shadowRoot;
+    const window = [...shadow.querySelectorAll('.qt-window')].find(
+        (w) => w.querySelector('.window-name')?.textContent === title);
+    return window?.querySelector('.title-bar img')?.getAttribute('src') ?? '';
+})"""
 
 failures = []
 BLACK = (0, 0, 0)
@@ -395,6 +409,24 @@ def whole_on_a_small_screen(page, address, width, height):
                  deviceScaleFactor=1, mobile=False)
 
 
+def check_title_icon(browser, title):
+    """The window's title bar shows the program's own icon (not Qt's logo, nor a blank): Qt
+    draws it at the bar's size from the program's smallest drawing at least as large."""
+    source = browser.evaluate(f"{TITLE_ICON}({json.dumps(title)})")
+    if not check(source.startswith("data:image/png;base64,"),
+                 f"{title}: its title shows a PNG ({source[:30]!r})"):
+        return
+    shown = Image.open(io.BytesIO(base64.b64decode(source.split(",", 1)[1]))).convert("RGBA")
+    sizes = sorted(int(re.search(r"(\d+)", name).group(1)) for name in os.listdir(ICON_FOLDER))
+    drawn = next((size for size in sizes if size >= shown.width), sizes[-1])
+    own = Image.open(os.path.join(ICON_FOLDER, f"emkostnik-{drawn}.png")).convert("RGBA")
+    own = own.resize(shown.size, Image.BILINEAR)
+    # Scaled by Qt and here, the two differ by rounding alone (14 at most, seen).
+    worst = max(max(abs(a - b) for a, b in zip(p, q)) for p, q in zip(shown.getdata(), own.getdata()))
+    check(worst <= 24, f"{title}: its title icon is the program's {drawn}-pixel icon at "
+          f"{shown.width}x{shown.height} (colours off by {worst} at most)")
+
+
 def failed_starts(browser, page_dir, address):
     """The page says in Russian why the program cannot start: opened from a file, or its
     download failing."""
@@ -449,8 +481,7 @@ def main():
             '#qt-shadow-container').shadowRoot.querySelector('.window-name')).fontFamily""")
         check("Arial" in (title_face or ""), f"window titles in the program's face ({title_face})")
         check(browser.evaluate("!document.body.innerHTML.includes('qtlogo')"), "no Qt logo")
-        check(menu["icon"].startswith("data:image/png"),
-              f"the main menu's title shows the program's icon ({menu['icon']!r})")
+        check_title_icon(browser, menu_plan["caption"])
 
         for index, puzzle in enumerate(plan["puzzles"]):
             play_by_mouse(page, menu, index, puzzle, shots)
