@@ -209,9 +209,13 @@ def check_menu_bar(page, menu, menu_plan):
               f"main menu: client area under the bar {size[0]}x{size[1]} (is {width}x{height})")
 
 
+def menu_row(menu_plan, puzzle):
+    """The main menu's row that opens the puzzle: its button and its mark."""
+    return next(r for r in menu_plan["rows"] if r["button"] == puzzle["menuButton"])
+
+
 def open_puzzle(page, menu, puzzle, act):
-    row = next(r for r in page.plan["menu"]["rows"] if r["button"] == puzzle["menuButton"])
-    act(*at(menu["origin"], row["rect"]))
+    act(*at(menu["origin"], menu_row(page.plan["menu"], puzzle)["rect"]))
     window = page.shown(puzzle["caption"])
     window["origin"] = page.origin(window, puzzle["clientSize"][1])
     return window
@@ -268,7 +272,7 @@ def finish(page, window, origin, puzzle, name, dark_before):
 
 def marked(page, menu, puzzle, name):
     plan = page.plan["menu"]
-    row = next(r for r in plan["rows"] if r["button"] == puzzle["menuButton"])
+    row = menu_row(plan, puzzle)
     mark = [plan["markLeft"], row["markTop"], plan["markPixels"], plan["markPixels"]]
     time.sleep(0.2)
     check(page.inked(page.browser.screenshot(), menu["origin"], mark) > 0,
@@ -368,9 +372,8 @@ def whole_on_a_small_screen(page, address, width, height):
     menu_bar = menu["client"][3] - menu_plan["clientSize"][1]
     origin = (menu["client"][0], menu["client"][1] + menu_bar)
     for puzzle in plan["puzzles"]:
-        row = next(r for r in menu_plan["rows"] if r["button"] == puzzle["menuButton"])
         # DevTools takes a touch's place in the page's own pixels, as the page reads it.
-        browser.tap(*at(origin, row["rect"]))
+        browser.tap(*at(origin, menu_row(menu_plan, puzzle)["rect"]))
         window = page.shown(puzzle["caption"])
         placed(window, puzzle, puzzle["form"])
         browser.tap(*centre(window["close"]))
@@ -380,8 +383,7 @@ def whole_on_a_small_screen(page, address, width, height):
     # shown at the device's own scale; turned back, smaller again. The windows stay whole, each
     # at its designed place.
     puzzle = plan["puzzles"][0]
-    row = next(r for r in menu_plan["rows"] if r["button"] == puzzle["menuButton"])
-    browser.tap(*at(origin, row["rect"]))
+    browser.tap(*at(origin, menu_row(menu_plan, puzzle)["rect"]))
     page.shown(puzzle["caption"])
     for turned, (turned_width, turned_height) in (("landscape", (height, width)),
                                                   ("portrait", (width, height))):

@@ -4,8 +4,9 @@
 # usage: tools/web/build-qt.sh PREFIX
 # Runs on Debian 13 (the release whose emscripten and qt6-base go together), with emscripten,
 # cmake, ninja-build, qt6-base-dev and python3-fonttools installed: the host Qt of the same
-# version lends the build its moc, rcc and uic. PREFIX holds the stamp of what it was built from; a Qt whose stamp matches
-# is kept; otherwise the source comes from apt's deb-src entries. Prints the stamp on its last line.
+# version lends the build its moc, rcc and uic. PREFIX holds the stamp of what it was built from;
+# a Qt whose stamp matches is kept; otherwise the source comes from apt's deb-src entries. Prints
+# the stamp on its last line.
 set -euo pipefail
 prefix=$1
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
